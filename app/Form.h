@@ -1,0 +1,55 @@
+#pragma once
+// A top-level window: one class per window, one instance each, reached
+// through the window registry by its class name.
+//
+// Its Load runs once, when the registry creates it. Its Resize is raised
+// once when it is first shown, right after Load, and again whenever its size
+// changes; showing a hidden window again raises neither.
+
+#include "app/Types.h"
+
+#include <QWidget>
+
+namespace app {
+
+class Form : public QWidget {
+public:
+    // name: the class name, which is also the window's object name.
+    // designInner: left, top, width and height of the inner area, in twips.
+    Form(const char* name, const QString& caption, int left, int top, int width, int height);
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& text) { setWindowTitle(text); }
+
+    // Sizes in twips: the inner area holds the controls; the outer size
+    // adds the frame and caption that the window manager draws.
+    int innerWidth() const;
+    int innerHeight() const;
+    int outerWidth() const;
+    int outerHeight() const;
+    // Gives the inner area this size in twips (as a pupil dragging the
+    // window's edge would).
+    void resizeInner(int widthTwips, int heightTwips);
+
+    virtual void Form_Load() {}
+    virtual void Form_Resize() {}
+    virtual void Form_Click() {}
+    virtual void Form_DblClick() {}
+    // Closing the window through its title bar. Each window answers as its
+    // own way back to the main window does.
+    virtual void Form_Close() = 0;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool shownOnce = false;
+    bool pressed = false;
+};
+
+} // namespace app

@@ -1,0 +1,63 @@
+#include "app/Program.h"
+
+#include "app/Registry.h"
+#include "atom/Form1.h"
+#include "atom/Form6.h"
+#include "help/Form4.h"
+#include "help/Form5.h"
+#include "quiz/Form2.h"
+#include "spectra/Form3.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace app {
+
+namespace {
+Edition current = Edition::Second;
+std::function<void()> ending;
+} // namespace
+
+Edition edition() { return current; }
+
+void startProgram(Edition e)
+{
+    current = e;
+    // One look on every desktop, with the button colours the windows set.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    forms::define(QStringLiteral("Form1"), [] { return new Form1; });
+    forms::define(QStringLiteral("Form2"), [] { return new Form2; });
+    forms::define(QStringLiteral("Form3"), [] { return new Form3; });
+    forms::define(QStringLiteral("Form4"), [] { return new Form4; });
+    forms::define(QStringLiteral("Form5"), [] { return new Form5; });
+    if (e == Edition::Second)
+        forms::define(QStringLiteral("Form6"), [] { return new Form6; });
+
+    forms::show(QStringLiteral("Form1"));
+}
+
+void endProgramNow()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void endProgram()
+{
+    if (ending)
+        ending();
+    else
+        endProgramNow();
+}
+
+void setProgramEnding(std::function<void()> e)
+{
+    ending = std::move(e);
+}
+
+} // namespace app

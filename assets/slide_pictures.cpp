@@ -1,0 +1,5 @@
+#include "assets/Pictures.h"
+
+void addSlidePictures(PictureList&)
+{
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Drives the program as a pupil would: starts it exactly as main() does,
+// finds windows and controls by their names, clicks them, and schedules the
+// actions that must happen while a loop runs.
+
+#include "app/Program.h"
+#include "app/Registry.h"
+
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace session {
+
+// Starts the program afresh (all windows gone) in the given edition, with the
+// real ending replaced by a counter.
+void start(app::Edition e = app::Edition::Second);
+
+// Times "Выход" (or another way of ending) asked the program to end.
+int endings();
+
+template <class F>
+F& window(const char* name)
+{
+    return app::forms::get<F>(QString::fromUtf8(name));
+}
+
+// A control's widget, found by window and control name; fails the test when missing.
+QWidget* control(const char* form, const char* name);
+
+// Left click in the middle of a widget (or at a point inside it).
+void click(QWidget* w, QPoint at = QPoint(-1, -1));
+void click(const char* form, const char* name);
+void rightPress(QWidget* w, QPoint at);
+void press(QWidget* w, Qt::MouseButton b, QPoint at);
+void doubleClick(QWidget* w, QPoint at);
+
+// Runs `action` after `ms` milliseconds, from the event loop: the way to act
+// while a click that started a loop has not returned yet.
+void after(int ms, std::function<void()> action);
+
+// Handles pending events for about `ms` milliseconds.
+void wait(int ms);
+
+} // namespace session

@@ -1,0 +1,205 @@
+// The drawing surface: user scale, circles, fill, pixels and the background picture.
+#include "app/DrawingSurface.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+using namespace app;
+
+namespace {
+
+// Counts the pixels of one colour along a row or a column through the image.
+int firstColumnOf(const QImage& img, int row, Colour c, int from, int step)
+{
+    for (int x = from; x >= 0 && x < img.width(); x += step)
+        if (fromQColor(QColor(img.pixel(x, row))) == c)
+            return x;
+    return -1;
+}
+int firstRowOf(const QImage& img, int column, Colour c, int from, int step)
+{
+    for (int y = from; y >= 0 && y < img.height(); y += step)
+        if (fromQColor(QColor(img.pixel(column, y))) == c)
+            return y;
+    return -1;
+}
+
+} // namespace
+
+class SurfaceTest : public QObject {
+    Q_OBJECT
+    QWidget window;
+
+private slots:
+    void init() { window.resize(800, 600); }
+
+    void userScaleWithYUpwards()
+    {
+        DrawingSurface s(&window, "s", {0, 0, 220 * 15, 110 * 15});  // 220 x 110 pixels
+        s.setUserScale({-110, 110}, {110, -110});
+        QCOMPARE(s.toPixel({-110, 110}), QPoint(0, 0));
+        QCOMPARE(s.toPixel({0, 0}), QPoint(110, 55));
+        QCOMPARE(s.toPixel({100, -100}), QPoint(210, 105));
+        QVERIFY(s.pixelsPerUnitY() < 0);
+        s.point({10, 50}, colour::Red);
+        QCOMPARE(s.pixel({10, 50}), colour::Red);
+        QCOMPARE(fromQColor(QColor(s.image().pixel(120, 30))), colour::Red);
+        QCOMPARE(s.current(), QPointF(10, 50));
+    }
+
+    void userScaleWithYDownwards()
+    {
+        DrawingSurface s(&window, "s", {0, 0, 756 * 15, 233 * 15});
+        s.setUserScale({378, -200}, {770, 200});
+        QCOMPARE(s.toPixel({378, -200}), QPoint(0, 0));
+        // the column of a wavelength and the row of a height
+        QCOMPARE(s.toPixel({656, 0}).x(), int((656 - 378) * 756 / 392.0));
+        QCOMPARE(s.toPixel({656, 0}).y(), 116);
+        QCOMPARE(s.toPixel({500, 200}).y(), 233);
+        QVERIFY(s.pixelsPerUnitY() > 0);
+    }
+
+    void circleRadiusAndAspect_data()
+    {
+        QTest::addColumn<double>("aspect");
+        QTest::addColumn<int>("halfWidth");
+        QTest::addColumn<int>("halfHeight");
+        // 200 x 100 pixels over 100 x 100 units: 2 px across, 1 px down per unit
+        QTest::newRow("round") << 1.0 << 40 << 40;
+        QTest::newRow("flat 0.5") << 0.5 << 40 << 20;
+        QTest::newRow("tall 2") << 2.0 << 20 << 40;
+    }
+    void circleRadiusAndAspect()
+    {
+        QFETCH(double, aspect);
+        QFETCH(int, halfWidth);
+        QFETCH(int, halfHeight);
+        DrawingSurface s(&window, "s", {0, 0, 200 * 15, 200 * 15});
+        s.setBackColour(colour::White);
+        s.setUserScale({-50, 50}, {50, -50});  // 2 px per unit both ways
+        s.setFillStyle(DrawingSurface::Transparent);
+        s.circle({0, 0}, 20, colour::Blue, aspect);  // 20 units = 40 px across
+        const QImage img = s.image();
+        const QPoint c = s.toPixel({0, 0});
+        const int right = firstColumnOf(img, c.y(), colour::Blue, img.width() - 1, -1);
+        const int top = firstRowOf(img, c.x(), colour::Blue, 0, 1);
+        QVERIFY2(std::abs(right - c.x() - halfWidth) <= 1, qPrintable(QString::number(right - c.x())));
+        QVERIFY2(std::abs(c.y() - top - halfHeight) <= 1, qPrintable(QString::number(c.y() - top)));
+        QCOMPARE(s.current(), QPointF(0, 0));
+    }
+
+    // An aspect of 1 stays round on screen where a user unit is longer one way.
+    void aspectIsOnScreenWhateverTheUnits()
+    {
+        DrawingSurface s(&window, "s", {0, 0, 300 * 15, 150 * 15});
+        s.setBackColour(colour::White);
+        s.setUserScale({-110, 110}, {110, -110});  // 300/220 px across, 150/220 px down
+        s.setFillStyle(DrawingSurface::Transparent);
+        s.circle({0, 0}, 50, colour::Blue, 1.0);
+        const QImage img = s.image();
+        const QPoint c = s.toPixel({0, 0});
+        const int halfWidth = firstColumnOf(img, c.y(), colour::Blue, img.width() - 1, -1) - c.x();
+        const int halfHeight = c.y() - firstRowOf(img, c.x(), colour::Blue, 0, 1);
+        QVERIFY(std::abs(halfWidth - 68) <= 1);  // 50 units * 300 / 220
+        QVERIFY(std::abs(halfHeight - halfWidth) <= 1);
+        // above 1 the radius, in horizontal units, is the vertical semi-axis
+        s.clear();
+        s.circle({0, 0}, 50, colour::Blue, 2.0);
+        const QImage tall = s.image();
+        QVERIFY(std::abs(c.y() - firstRowOf(tall, c.x(), colour::Blue, 0, 1) - 68) <= 1);
+        QVERIFY(std::abs(firstColumnOf(tall, c.y(), colour::Blue, tall.width() - 1, -1) - c.x() - 34) <= 1);
+    }
+
+    void fillOnAndOff()
+    {
+        DrawingSurface s(&window, "s", {0, 0, 100 * 15, 100 * 15});
+        s.setBackColour(colour::White);
+        s.setUserScale({-50, 50}, {50, -50});
+        s.setFillStyle(DrawingSurface::Solid);
+        s.setFillColour(colour::Red);
+        s.circle({0, 0}, 10, colour::Cyan);
+        QCOMPARE(s.pixel({0, 0}), colour::Red);
+        s.clear();
+        s.setFillStyle(DrawingSurface::Transparent);
+        s.setFillColour(colour::Black);
+        s.circle({0, 0}, 10, colour::Cyan);
+        QCOMPARE(s.pixel({0, 0}), colour::White);
+        QCOMPARE(s.fillStyle(), int(DrawingSurface::Transparent));
+    }
+
+    void pixelAsDrawnAndBackgroundPicture()
+    {
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(QColor(0, 200, 0));
+        DrawingSurface s(&window, "s", {0, 0, 10 * 15, 10 * 15});
+        s.setBackColour(colour::Black);
+        s.setBackgroundPicture(picture);
+        QCOMPARE(s.width(), 40 * 15);
+        QCOMPARE(s.height(), 20 * 15);
+        s.setUserScale({0, 0}, {40, 20});
+        s.setDrawWidth(3);
+        s.line({10, 0}, {10, 20}, colour::Red);
+        QCOMPARE(s.pixel({10.5, 5}), colour::Red);
+        QCOMPARE(s.pictureColour({10.5, 5}), rgb(0, 200, 0));
+        QCOMPARE(s.pixel({30, 5}), rgb(0, 200, 0));
+        s.clear();
+        QCOMPARE(s.pixel({10.5, 5}), rgb(0, 200, 0));
+        QCOMPARE(s.pixel({100, 5}), Colour(-1));
+    }
+
+    void wideLinesCoverTheirWidth()
+    {
+        DrawingSurface s(&window, "s", {0, 0, 100 * 15, 50 * 15});
+        s.setBackColour(colour::Black);
+        s.setUserScale({0, 0}, {100, 50});
+        for (int width : {1, 2, 3, 10}) {
+            s.clear();
+            s.setDrawWidth(width);
+            s.point({50, 10}, colour::White);
+            s.lineBy({0, 30}, colour::White);
+            const QImage img = s.image();
+            int count = 0;
+            for (int x = 0; x < img.width(); ++x)
+                count += fromQColor(QColor(img.pixel(x, 25))) == colour::White;
+            QCOMPARE(count, width);
+        }
+        QCOMPARE(s.current(), QPointF(50, 40));
+    }
+
+    void relativeLinesAndPrint()
+    {
+        DrawingSurface s(&window, "s", {0, 0, 220 * 15, 220 * 15});
+        s.setBackColour(colour::White);
+        s.setUserScale({-110, 110}, {110, -110});
+        s.point({0, 0}, colour::Black);
+        s.lineStep({-110, 0}, {220, 0});  // fore colour, black by default
+        QCOMPARE(s.pixel({-100, 0}), colour::Black);
+        QCOMPARE(s.pixel({100, 0}), colour::Black);
+        QCOMPARE(s.current(), QPointF(110, 0));
+        s.point({-50, 50}, colour::White);
+        s.printNumber(100);
+        const QImage img = s.image();
+        bool inked = false;
+        const QPoint p = s.toPixel({-50, 50});
+        for (int y = p.y(); y < p.y() + 12; ++y)
+            for (int x = p.x(); x < p.x() + 30; ++x)
+                inked |= fromQColor(QColor(img.pixel(x, y))) != colour::White;
+        QVERIFY(inked);
+    }
+
+    void resizeWipesTheDrawing()
+    {
+        DrawingSurface s(&window, "s", {0, 0, 100 * 15, 100 * 15});
+        s.setBackColour(colour::White);
+        s.setUserScale({0, 0}, {100, 100});
+        s.point({10, 10}, colour::Red);
+        s.setSize(120 * 15, 100 * 15);
+        QApplication::processEvents();
+        QCOMPARE(s.image().width(), 120);
+        QCOMPARE(s.pixel({10, 10}), colour::White);
+    }
+};
+
+QTEST_MAIN(SurfaceTest)
+#include "test_surface.moc"
