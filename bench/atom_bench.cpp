@@ -1,0 +1,8 @@
+#include "Bench.h"
+
+#include <cstdio>
+
+void bench::atomAnimation()
+{
+    std::puts("atom animation: not measured yet");
+}
