@@ -13,6 +13,14 @@ struct Registry {
     QHash<QString, Factory> factories;
     QHash<QString, Form*> windows;
     std::vector<std::unique_ptr<Form>> owned;
+
+    // The windows live until the process ends; by the time static objects
+    // go, the application object they belong to is gone already.
+    ~Registry()
+    {
+        for (auto& w : owned)
+            static_cast<void>(w.release());
+    }
 };
 
 Registry& registry()

@@ -15,6 +15,7 @@ inline double processorSeconds()
     return t.tv_sec + t.tv_nsec / 1e9;
 }
 
+void frameWait();
 void atomAnimation();
 void spectrumDemo();
 

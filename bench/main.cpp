@@ -1,4 +1,4 @@
-//   tevmar-bench [atom|spectra]...   (all of them without arguments)
+//   tevmar-bench [wait|atom|spectra]...   (all of them without arguments)
 #include "Bench.h"
 
 #include <QApplication>
@@ -17,6 +17,8 @@ int main(int argc, char* argv[])
                 return true;
         return false;
     };
+    if (wanted("wait"))
+        bench::frameWait();
     if (wanted("atom"))
         bench::atomAnimation();
     if (wanted("spectra"))

@@ -1,0 +1,189 @@
+// The toolkit layer's controls and event pump, as the windows rely on them.
+#include "app/Clock.h"
+#include "app/Controls.h"
+#include "app/EventPump.h"
+#include "app/Random.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+using namespace app;
+
+namespace {
+
+// The frame wait as the windows write it.
+void frameWait(double seconds)
+{
+    const double start = clock::seconds();
+    while (clock::seconds() < start + seconds)
+        pumpEvents(start + seconds);
+}
+
+} // namespace
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void optionButtonsFromCode()
+    {
+        QWidget window;
+        QWidget other(&window);
+        OptionButton a(&window, "a", "A", {0, 0, 1500, 300}, 9.75);
+        OptionButton b(&window, "b", "B", {0, 400, 1500, 300}, 9.75);
+        OptionButton c(&other, "c", "C", {0, 0, 1500, 300}, 9.75);  // another group
+        int clicksA = 0, clicksB = 0, clicksC = 0;
+        a.onClick([&] { ++clicksA; });
+        b.onClick([&] { ++clicksB; });
+        c.onClick([&] { ++clicksC; });
+
+        QVERIFY(!a.value() && !b.value());
+        a.setValue(true);
+        QCOMPARE(clicksA, 1);
+        c.setValue(true);
+        QVERIFY(a.value());  // other container, other group
+        b.setValue(true);
+        QCOMPARE(clicksB, 1);
+        QVERIFY(!a.value() && b.value());
+        b.setValue(false);  // none selected, and no event
+        QVERIFY(!a.value() && !b.value());
+        QCOMPARE(clicksA + clicksB, 2);
+        // setting true again raises Click again
+        a.setValue(true);
+        a.setValue(true);
+        QCOMPARE(clicksA, 3);
+        QCOMPARE(clicksC, 1);
+    }
+
+    void optionButtonByThePupil()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        window.show();
+        OptionButton a(&window, "a", "A", {0, 0, 1500, 300}, 9.75);
+        OptionButton b(&window, "b", "B", {0, 400, 1500, 300}, 9.75);
+        int clicks = 0;
+        b.onClick([&] { ++clicks; });
+        a.setValue(true);
+        QTest::mouseClick(b.widget(), Qt::LeftButton, {}, QPoint(8, 10));
+        QVERIFY(b.value() && !a.value());
+        // a click on the selected option keeps it selected
+        QTest::mouseClick(b.widget(), Qt::LeftButton, {}, QPoint(8, 10));
+        QVERIFY(b.value());
+        QCOMPARE(clicks, 2);
+    }
+
+    void checkBoxValueFromCode_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("standard") << int(CheckBox::Style::Standard);
+        QTest::newRow("graphical") << int(CheckBox::Style::Graphical);
+    }
+    void checkBoxValueFromCode()
+    {
+        QFETCH(int, style);
+        QWidget window;
+        CheckBox box(&window, "box", "H", {0, 0, 735, 300}, 12, CheckBox::Style(style));
+        int clicks = 0;
+        box.onClick([&] { ++clicks; });
+        box.setValue(0);  // the value it holds: nothing
+        QCOMPARE(clicks, 0);
+        box.setValue(1);
+        QCOMPARE(clicks, 1);
+        QCOMPARE(box.value(), 1);
+        box.setValue(1);
+        QCOMPARE(clicks, 1);
+        box.setValue(0);
+        QCOMPARE(clicks, 2);
+        QCOMPARE(box.value(), 0);
+        // the graphical style shows pressed while ticked
+        box.setValue(1);
+        if (auto* b = qobject_cast<QAbstractButton*>(box.widget()))
+            QVERIFY(b->isChecked());
+    }
+
+    void placesInTwips()
+    {
+        QWidget window;
+        CommandButton b(&window, "b", "B", {13320, 7080, 1335, 495}, 12);
+        QCOMPARE(b.widget()->geometry(), QRect(888, 472, 89, 33));
+        b.move(-300, -45);  // negative places are allowed
+        QCOMPARE(b.left(), -300);
+        QCOMPARE(b.top(), -45);
+        QCOMPARE(b.widget()->pos(), QPoint(-20, -3));
+        QCOMPARE(b.width(), 1335);
+    }
+
+    void scrollBarChangesOnceTheValueChanges()
+    {
+        QWidget window;
+        HScrollBar bar(&window, "bar", {0, 0, 2775, 615}, 1, 10, 3);
+        int changes = 0;
+        bar.onChange([&] { ++changes; });
+        bar.setValue(3);
+        QCOMPARE(changes, 0);
+        bar.setValue(10);
+        QCOMPARE(changes, 1);
+        bar.setValue(11);  // beyond the maximum stays at 10
+        QCOMPARE(bar.value(), 10);
+        QCOMPARE(changes, 1);
+    }
+
+    // A click that arrives during the wait is handled inside it, and the
+    // wait still ends on time.
+    void frameWaitHandlesEventsAndEndsOnTime()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        CommandButton b(&window, "b", "B", {0, 0, 1500, 500}, 12);
+        int clicks = 0;
+        double clickedAt = 0;
+        b.onClick([&] { ++clicks; clickedAt = clock::seconds(); });
+        QTimer::singleShot(1, &window, [&] { QTest::mouseClick(b.widget(), Qt::LeftButton); });
+
+        const double start = clock::seconds();
+        frameWait(0.02);
+        const double end = clock::seconds();
+        QCOMPARE(clicks, 1);
+        QVERIFY(clickedAt > start && clickedAt < end);
+        QVERIFY(end - start >= 0.02);
+        QVERIFY2(end - start < 0.2, qPrintable(QString::number(end - start)));
+
+        // a short wait ends at its first reading past its end
+        const double s2 = clock::seconds();
+        frameWait(0.0045);
+        const double e2 = clock::seconds();
+        QVERIFY(e2 - s2 >= 0.0045);
+        QVERIFY(e2 - s2 < 0.1);
+    }
+
+    void clockIsExactAfterHours()
+    {
+        clock::setOffsetForTesting(10 * 3600.0);
+        const double start = clock::seconds();
+        QVERIFY(start > 36000);
+        frameWait(0.0045);
+        const double elapsed = clock::seconds() - start;
+        clock::setOffsetForTesting(0);
+        QVERIFY(elapsed >= 0.0045 && elapsed < 0.1);
+    }
+
+    void wholeNumbersStayInRange()
+    {
+        random::seed(7);
+        bool seen[11] = {};
+        for (int i = 0; i < 2000; ++i) {
+            const int k = random::wholeNumber(10);
+            QVERIFY(k >= 1 && k <= 10);
+            seen[k] = true;
+        }
+        for (int k = 1; k <= 10; ++k)
+            QVERIFY(seen[k]);
+    }
+};
+
+QTEST_MAIN(ToolkitTest)
+#include "test_toolkit.moc"
