@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace app {
 
@@ -81,9 +83,35 @@ public:
         setChecked(true);
     }
 
+    bool wordWrap = false;
+
 protected:
     // A click always selects; clicking the selected option leaves it selected.
     void nextCheckState() override { selectAlone(); }
+
+    // A wrapped caption: the style draws the round mark, the caption is set
+    // in the rest of the control's width, centred on the mark's height.
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (!wordWrap) {
+            QRadioButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        const QString caption = opt.text;
+        opt.text.clear();
+        p.drawControl(QStyle::CE_RadioButton, opt);
+        const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, this);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
+    }
+    // The whole control answers a click, as the wrapped caption fills it.
+    bool hitButton(const QPoint& pos) const override
+    {
+        return wordWrap ? rect().contains(pos) : QRadioButton::hitButton(pos);
+    }
 
 public:
     OptionButton* owner;
@@ -320,6 +348,13 @@ void OptionButton::setValue(bool on)
 }
 
 void OptionButton::onClick(Handler h) { click = std::move(h); }
+
+void OptionButton::setWordWrap(bool on)
+{
+    auto* o = static_cast<OptionWidget*>(w);
+    o->wordWrap = on;
+    o->update();
+}
 
 // ---- Check box ----------------------------------------------------------------
 

@@ -105,6 +105,9 @@ public:
     // raises Click; false clears it and raises nothing.
     void setValue(bool on);
     void onClick(Handler h);
+    // A caption too long for one line goes on over the next ones, within
+    // the control's width (off unless asked for).
+    void setWordWrap(bool on);
 
 private:
     friend class OptionWidget;
