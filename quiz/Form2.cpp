@@ -35,6 +35,9 @@ Form2::Form2()
       Command4(this, "Command4", s("Выход"), {11160, 6600, 1575, 375}, 9.75)
 {
     Label1.setBackColour(colour::White);
+    // The longer questions take two lines of their option's height.
+    for (OptionButton* o : options())
+        o->setWordWrap(true);
 
     Option6.onClick([this] { Option6_Click(); });
     const auto answerOptions = options();

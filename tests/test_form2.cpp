@@ -188,6 +188,23 @@ private slots:
         QCOMPARE(quiz().Label1.foreColour(), colour::Black);
     }
 
+    // The longer questions go on to a second line, which answers a click too.
+    void longQuestionsWrapped()
+    {
+        pick("Option6");
+        QWidget* w = quiz().Option4.widget();
+        const QImage img = w->grab().toImage();
+        int inkBelowOneLine = 0;
+        for (int y = img.height() * 3 / 4; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) < 100)
+                    ++inkBelowOneLine;
+        QVERIFY(inkBelowOneLine > 20);
+        session::click(w, QPoint(w->width() - 10, w->height() - 4));
+        QVERIFY(quiz().Option4.value());
+        QCOMPARE(strip(), s("4 Сколько электронов в нейтральном атоме неона?  10"));
+    }
+
     // A mark leaves the strip red, and the learning line then shows in red.
     void learningLineAfterAMark()
     {
