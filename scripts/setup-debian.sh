@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing Tevmar need, when
 # they are missing. Runs apt as root, or through sudo.
 set -euo pipefail
-packages=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation2)
+packages=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation2 xvfb xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
