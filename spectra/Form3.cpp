@@ -407,11 +407,11 @@ void Form3::Picture1_MouseDown(int, int, double X, double Y)
     Label1.setCaption(Инструкция1 + Инструкция2 + s("     ") + numberToText(ДлинаВолны)
                       + s(" нм   ") + numberToText(static_cast<double>(ДлинаВолны) / 1000)
                       + s(" мкм.  Цвет ") + ИмяЦвета);
-    // The mark, as wide as the slit is set now, over the lower part.
+    // The mark, as wide as the slit is set now, over the lower part; like
+    // the lines it runs from its point with flat ends.
     ++ЧислоМеток;
     Picture1.setDrawWidth(HScroll1.value());
-    Picture1.point({X, 50}, probed);
-    Picture1.lineBy({0, 150}, probed);
+    Picture1.line({X, 50}, {X, 50 + 150}, probed);
     if (ПоложениеМетки.size() < static_cast<std::size_t>(ЧислоМеток)) {
         ПоложениеМетки.resize(ЧислоМеток);
         ЦветМетки.resize(ЧислоМеток);

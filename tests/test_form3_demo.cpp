@@ -7,8 +7,10 @@
 #include "spectra/Rainbow.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace app;
@@ -30,13 +32,24 @@ int row(Form3& f, double y) { return f.Picture1.toPixel({500, y}).y(); }
 
 // Starts the demo with "Пуск" and runs each step inside a frame wait, the
 // steps several frames apart; "Стоп" follows the last one. Returns when the
-// loop has ended.
+// loop has ended; steps not yet run by then are dropped.
 void runDemo(Form3& f, std::vector<std::function<void()>> steps)
 {
+    std::vector<std::unique_ptr<QTimer>> timers;
+    auto schedule = [&timers](int ms, std::function<void()> action) {
+        auto t = std::make_unique<QTimer>();
+        t->setSingleShot(true);
+        QObject::connect(t.get(), &QTimer::timeout, std::move(action));
+        t->start(ms);
+        timers.push_back(std::move(t));
+    };
     int k = 0;
     for (auto& step : steps)
-        session::after(40 * ++k, step);
-    session::after(40 * (k + 1), [&f] { session::click(f.Command3.widget()); });
+        schedule(40 * ++k, step);
+    schedule(40 * (k + 1), [&f] {
+        if (f.ПоказИдёт != 0)
+            session::click(f.Command3.widget());
+    });
     session::click(f.Command3.widget());
 }
 
@@ -368,6 +381,36 @@ private slots:
         QCOMPARE(captionInside, s("Стоп"));
         QCOMPARE(f.runningLoops, 0);
         QCOMPARE(f.Command3.caption(), s("Пуск"));
+    }
+
+    // "Стоп" and "Пуск" again and again inside the waits: the nesting stops
+    // at its bound, the demo goes on in the loop that runs, one "Стоп" ends all.
+    void startStopAgainAndAgain()
+    {
+        Form3& f = openSpectra();
+        f.Check1.setValue(1);
+        const int rounds = 2 * Form3::MaxNestedLoops + 5;
+        int done = 0, deepest = 0;
+        QImage last;
+        std::function<void()> round = [&] {
+            deepest = std::max(deepest, f.runningLoops);
+            if (++done < rounds) {
+                session::click(f.Command3.widget());  // "Стоп"
+                session::after(2, round);
+                session::click(f.Command3.widget());  // "Пуск" in the same wait
+                return;
+            }
+            last = f.Picture1.image();
+            session::click(f.Command3.widget());
+        };
+        session::after(2, round);
+        session::click(f.Command3.widget());
+        QCOMPARE(done, rounds);
+        QVERIFY(deepest <= Form3::MaxNestedLoops);
+        QVERIFY(deepest >= Form3::MaxNestedLoops - 1);
+        QCOMPARE(f.runningLoops, 0);
+        QCOMPARE(f.Command3.caption(), s("Пуск"));
+        QCOMPARE(at(last, column(f, 656), 200), f.Picture1.pictureColour({656, -100}));
     }
 
     // Each frame is drawn, waits at least 5 ms with the events handled, and
