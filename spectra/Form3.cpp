@@ -97,9 +97,10 @@ Form3::Form3()
     Picture1.setFont(captionFont(13.5));
     Picture1.setBackgroundPicture(picture("Form3.Picture1"));
     Label5.setBackColour(colour::LightCyan);
-    // The author frame lies above the labels and pictures it overlaps,
+    // The author frame lies above the labels it overlaps and hides them,
     // as a frame does over the window's lightweight controls.
     Frame1.widget()->raise();
+    Frame1.widget()->setAutoFillBackground(true);
 
     Command5.onClick([this] { Command5_Click(); });
     Label5.onClick([this] { Label5_Click(); });
