@@ -6,12 +6,79 @@
 #include <QWidget>
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
+#include <vector>
 
 namespace app {
+
+namespace {
+
+// The places a number of drawings touched, kept as tiles of a few pixels.
+class TileSet {
+public:
+    void reset(QSize image)
+    {
+        size = image;
+        columns = (image.width() + Tile - 1) / Tile;
+        rows = (image.height() + Tile - 1) / Tile;
+        marks.assign(static_cast<size_t>(columns) * rows, 0);
+        top = rows;
+        bottom = -1;
+    }
+
+    bool empty() const { return top > bottom; }
+
+    // r lies inside the image.
+    void add(const QRect& r)
+    {
+        const int firstRow = r.top() / Tile, lastRow = r.bottom() / Tile;
+        for (int ty = firstRow; ty <= lastRow; ++ty)
+            std::fill_n(marks.begin() + ty * columns + r.left() / Tile,
+                        r.right() / Tile - r.left() / Tile + 1, 1);
+        top = std::min(top, firstRow);
+        bottom = std::max(bottom, lastRow);
+    }
+
+    // The marked tiles as runs along their rows, within the image; the
+    // set is empty afterwards.
+    std::vector<QRect> take()
+    {
+        std::vector<QRect> runs;
+        const QRect inside(QPoint(0, 0), size);
+        for (int ty = top; ty <= bottom; ++ty) {
+            unsigned char* row = marks.data() + ty * columns;
+            for (int tx = 0; tx < columns; ++tx) {
+                if (!row[tx])
+                    continue;
+                const int first = tx;
+                while (tx < columns && row[tx])
+                    row[tx++] = 0;
+                runs.push_back(QRect(first * Tile, ty * Tile, (tx - first) * Tile, Tile) & inside);
+            }
+        }
+        top = rows;
+        bottom = -1;
+        return runs;
+    }
+
+private:
+    static constexpr int Tile = 8;
+    QSize size;
+    int columns = 0;
+    int rows = 0;
+    std::vector<unsigned char> marks;
+    int top = 0;
+    int bottom = -1;
+};
+
+} // namespace
 
 class SurfaceWidget : public QWidget {
 public:
@@ -32,6 +99,46 @@ public:
     QPointF current{0, 0};
     MouseHandler mouseDown;
     Handler dblClick;
+
+    // What has been drawn on since the last wipe, and what has changed since
+    // the screen last showed it. A wipe restores only the first, the screen
+    // repaints only the second: the animations wipe and redraw many times a
+    // second, mostly in small places.
+    TileSet drawn;
+    TileSet changed;
+    bool repaintPending = false;
+    // The whole image must be filled anew: new size, back colour or picture.
+    bool stale = true;
+
+    void touched(const QRect& r)
+    {
+        const QRect c = r & image.rect();
+        if (c.isEmpty())
+            return;
+        drawn.add(c);
+        changed.add(c);
+        repaintLater();
+    }
+
+    void repaintLater()
+    {
+        if (repaintPending)
+            return;
+        repaintPending = true;
+        QMetaObject::invokeMethod(this, [this] { repaintChanged(); }, Qt::QueuedConnection);
+    }
+
+    // One repaint for everything changed since the last one.
+    void repaintChanged()
+    {
+        repaintPending = false;
+        const std::vector<QRect> runs = changed.take();
+        if (runs.empty())
+            return;
+        QRegion region;
+        region.setRects(runs.data(), static_cast<int>(runs.size()));
+        update(region);
+    }
 
     // One painter stays open between drawing operations; it is closed
     // before the image is read, shown or replaced.
@@ -55,16 +162,38 @@ public:
 
     void wipe()
     {
+        current = scaleTopLeft;
+        const QSize wanted = size().expandedTo(QSize(1, 1));
+        if (!stale && image.size() == wanted) {
+            wipeDrawnTiles();
+            return;
+        }
         closePainter();
-        if (image.size() != size() || image.isNull())
-            image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        if (image.size() != wanted || image.isNull())
+            image = QImage(wanted, QImage::Format_RGB32);
         image.fill(toQColor(back));
         if (!background.isNull()) {
             QPainter p(&image);
             p.drawImage(0, 0, background);
         }
-        current = scaleTopLeft;
+        drawn.reset(image.size());
+        changed.reset(image.size());
+        stale = false;
         update();
+    }
+
+    void wipeDrawnTiles()
+    {
+        if (drawn.empty())
+            return;
+        QPainter& p = painter();
+        for (const QRect& r : drawn.take()) {
+            p.fillRect(r, toQColor(back));
+            if (!background.isNull())
+                p.drawImage(r.topLeft(), background, r);
+            changed.add(r);
+        }
+        repaintLater();
     }
 
     double unitsToPxX() const
@@ -86,11 +215,12 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         closePainter();
         QPainter p(this);
-        p.drawImage(0, 0, image);
+        for (const QRect& r : e->region())
+            p.drawImage(r.topLeft(), image, r);
     }
     void resizeEvent(QResizeEvent*) override { wipe(); }
     void showEvent(QShowEvent*) override { wipe(); }
@@ -124,6 +254,42 @@ private:
     std::optional<QPainter> open;
 };
 
+namespace {
+
+// The pixels a filled ellipse may touch.
+QRect ellipseBox(QPointF centre, double rx, double ry, int penWidth)
+{
+    const double m = penWidth + 2;
+    return QRectF(centre.x() - rx - m, centre.y() - ry - m, 2 * (rx + m), 2 * (ry + m))
+        .toAlignedRect();
+}
+
+// The pixels an unfilled ellipse's outline may touch: a band of small
+// boxes along it rather than the whole box around it.
+template <class Touch>
+void ellipseOutline(QPointF centre, double rx, double ry, int penWidth, Touch touch)
+{
+    const double longer = std::max(rx, ry);
+    if (longer < 24) {
+        touch(ellipseBox(centre, rx, ry, penWidth));
+        return;
+    }
+    const int pieces = std::clamp(static_cast<int>(longer / 2), 8, 256);
+    const double step = 2 * std::numbers::pi / pieces;
+    // how far the arc of a piece bulges beyond its chord, plus the pen
+    const double m = longer * (1 - std::cos(step / 2)) + penWidth + 2;
+    QPointF from(centre.x() + rx, centre.y());
+    for (int i = 1; i <= pieces; ++i) {
+        const QPointF to(centre.x() + rx * std::cos(i * step), centre.y() + ry * std::sin(i * step));
+        touch(QRectF(QPointF(std::min(from.x(), to.x()) - m, std::min(from.y(), to.y()) - m),
+                     QPointF(std::max(from.x(), to.x()) + m, std::max(from.y(), to.y()) + m))
+                  .toAlignedRect());
+        from = to;
+    }
+}
+
+} // namespace
+
 DrawingSurface::DrawingSurface(Parent parent, const char* name, Place design)
     : Control(new SurfaceWidget, parent, name, design)
 {
@@ -134,6 +300,7 @@ SurfaceWidget* DrawingSurface::surface() const { return static_cast<SurfaceWidge
 
 void DrawingSurface::setBackgroundPicture(const QImage& picture)
 {
+    surface()->stale = true;
     surface()->background = picture.convertToFormat(QImage::Format_RGB32);
     setSize(toTwips(picture.width()), toTwips(picture.height()));
     surface()->wipe();
@@ -143,6 +310,7 @@ Colour DrawingSurface::backColour() const { return surface()->back; }
 void DrawingSurface::setBackColour(Colour c)
 {
     surface()->back = c;
+    surface()->stale = true;
     surface()->wipe();
 }
 Colour DrawingSurface::foreColour() const { return surface()->fore; }
@@ -182,16 +350,16 @@ void DrawingSurface::point(QPointF at, Colour c)
     const int wpx = s->drawWidth;
     if (wpx <= 1) {
         if (s->image.rect().contains(p)) {
-            s->closePainter();
-            s->image.setPixel(p, toQColor(c).rgb());
+            s->painter().fillRect(QRect(p, QSize(1, 1)), toQColor(c));
+            s->touched(QRect(p, QSize(1, 1)));
         }
     } else {
         QPainter& painter = s->painter();
         painter.setPen(Qt::NoPen);
         painter.setBrush(toQColor(c));
         painter.drawEllipse(QRectF(p.x() - wpx / 2.0 + 0.5, p.y() - wpx / 2.0 + 0.5, wpx, wpx));
+        s->touched(QRect(p, QSize(1, 1)).adjusted(-wpx, -wpx, wpx, wpx));
     }
-    s->update();
 }
 
 void DrawingSurface::line(QPointF from, QPointF to, Colour c)
@@ -218,8 +386,9 @@ void DrawingSurface::line(QPointF from, QPointF to, Colour c)
         painter.setPen(QPen(colour, wpx <= 1 ? 0 : wpx, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(a, b);
     }
+    const int m = wpx + 1;
+    s->touched(QRect(a, b).normalized().adjusted(-m, -m, m, m));
     s->current = to;
-    s->update();
 }
 
 void DrawingSurface::lineBy(QPointF delta, Colour c)
@@ -251,9 +420,20 @@ void DrawingSurface::circle(QPointF centre, double radius, Colour outline, doubl
         painter.setBrush(toQColor(s->fill));
     else
         painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(QPointF(c.x() + 0.5, c.y() + 0.5), rx, ry);
+    const QPointF middle(c.x() + 0.5, c.y() + 0.5);
+    // In whole pixels the painter draws a thin ellipse by the midpoint
+    // rule, many times faster than along a curve.
+    const int hx = static_cast<int>(std::lround(rx));
+    const int hy = static_cast<int>(std::lround(ry));
+    if (s->drawWidth <= 1 && hx > 0 && hy > 0)
+        painter.drawEllipse(QRect(c.x() - hx, c.y() - hy, 2 * hx, 2 * hy));
+    else
+        painter.drawEllipse(middle, rx, ry);
+    if (s->fillStyle == Solid)
+        s->touched(ellipseBox(middle, rx, ry, s->drawWidth));
+    else
+        ellipseOutline(middle, rx, ry, s->drawWidth, [s](const QRect& r) { s->touched(r); });
     s->current = centre;
-    s->update();
 }
 
 void DrawingSurface::circleHere(double radius, Colour outline, double aspect)
@@ -270,9 +450,11 @@ void DrawingSurface::print(const QString& text)
     painter.setPen(toQColor(s->fore));
     const QFontMetrics fm(s->font);
     painter.drawText(p.x(), p.y() + fm.ascent(), text);
+    s->touched(fm.boundingRect(text).translated(p.x(), p.y() + fm.ascent())
+                   .united(QRect(p, QSize(fm.horizontalAdvance(text), fm.height())))
+                   .adjusted(-2, -2, 2, 2));
     // The next print starts on the following line at the left edge.
     s->current = QPointF(s->scaleTopLeft.x(), s->current.y() + fm.height() / s->unitsToPxY());
-    s->update();
 }
 
 void DrawingSurface::printNumber(double value)
