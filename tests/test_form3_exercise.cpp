@@ -63,8 +63,6 @@ std::vector<CheckBox*> allToggles(Form3& f)
             &f.Check7, &f.Check8, &f.Check9, &f.Check10, &f.Check11};
 }
 
-CheckBox* toggle(Form3& f, int number) { return allToggles(f)[number - 1]; }
-
 int column(Form3& f, double nm) { return f.Picture1.toPixel({nm, 0}).x(); }
 
 // Every emission line of a gas shows on the plate in its colour.
