@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -182,13 +183,25 @@ public:
         update();
     }
 
+    // Fills a rectangle of the image in one colour, without the painter.
+    void fillPixels(const QRect& area, QRgb rgb)
+    {
+        const QRect r = area & image.rect();
+        uchar* bits = image.bits();
+        const qsizetype bpl = image.bytesPerLine();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(bits + y * bpl) + r.left(), r.width(), rgb);
+    }
+
     void wipeDrawnTiles()
     {
         if (drawn.empty())
             return;
         QPainter& p = painter();
+        const bool covered = !background.isNull() && background.size() == image.size();
         for (const QRect& r : drawn.take()) {
-            p.fillRect(r, toQColor(back));
+            if (!covered)
+                p.fillRect(r, toQColor(back));
             if (!background.isNull())
                 p.drawImage(r.topLeft(), background, r);
             changed.add(r);
@@ -372,16 +385,15 @@ void DrawingSurface::line(QPointF from, QPointF to, Colour c)
     QPainter& painter = s->painter();
     if (wpx > 1 && (a.x() == b.x() || a.y() == b.y())) {
         // A wide upright or level line covers exactly its width in pixels,
-        // centred on its column or row.
+        // centred on its column or row. The spectra draw hundreds of them a
+        // frame, so they are filled straight into the image.
         const int lo = -(wpx / 2);
-        if (a.x() == b.x())
-            painter.fillRect(QRect(QPoint(a.x() + lo, std::min(a.y(), b.y())),
-                                   QPoint(a.x() + lo + wpx - 1, std::max(a.y(), b.y()))),
-                             colour);
-        else
-            painter.fillRect(QRect(QPoint(std::min(a.x(), b.x()), a.y() + lo),
-                                   QPoint(std::max(a.x(), b.x()), a.y() + lo + wpx - 1)),
-                             colour);
+        const QRect r = a.x() == b.x()
+                            ? QRect(QPoint(a.x() + lo, std::min(a.y(), b.y())),
+                                    QPoint(a.x() + lo + wpx - 1, std::max(a.y(), b.y())))
+                            : QRect(QPoint(std::min(a.x(), b.x()), a.y() + lo),
+                                    QPoint(std::max(a.x(), b.x()), a.y() + lo + wpx - 1));
+        s->fillPixels(r, colour.rgb());
     } else {
         painter.setPen(QPen(colour, wpx <= 1 ? 0 : wpx, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(a, b);
@@ -450,9 +462,13 @@ void DrawingSurface::print(const QString& text)
     painter.setPen(toQColor(s->fore));
     const QFontMetrics fm(s->font);
     painter.drawText(p.x(), p.y() + fm.ascent(), text);
-    s->touched(fm.boundingRect(text).translated(p.x(), p.y() + fm.ascent())
-                   .united(QRect(p, QSize(fm.horizontalAdvance(text), fm.height())))
-                   .adjusted(-2, -2, 2, 2));
+    static QHash<QString, QRect> boxes;
+    const QString key = s->font.key() + QLatin1Char('|') + text;
+    auto it = boxes.find(key);
+    if (it == boxes.end())
+        it = boxes.insert(key, fm.boundingRect(text).translated(0, fm.ascent())
+                   .united(QRect(QPoint(0, 0), QSize(fm.horizontalAdvance(text), fm.height()))));
+    s->touched(it->translated(p).adjusted(-2, -2, 2, 2));
     // The next print starts on the following line at the left edge.
     s->current = QPointF(s->scaleTopLeft.x(), s->current.y() + fm.height() / s->unitsToPxY());
 }
