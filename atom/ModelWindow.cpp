@@ -127,10 +127,10 @@ void ModelWindow::Anim3()
 {
     if (КнопкаПуск == True)
         Option13.setValue(true);
-    if (loopRunning)
+    if (runningLoops > 0)
         return;
 
-    loopRunning = true;
+    ++runningLoops;
     while (Продолжать != 0) {
         if (Check1.value() == 0)
             стирание();
@@ -144,7 +144,7 @@ void ModelWindow::Anim3()
         Рисование();
         Задержка();
     }
-    loopRunning = false;
+    --runningLoops;
 }
 
 // Lets every window's events through until the frame's time is up.

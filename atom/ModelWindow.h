@@ -40,6 +40,9 @@ public:
     void Form_Resize() override;
     void Form_DblClick() override;
 
+    // How many animation loops of this window are running: 0 or 1.
+    int animationLoops() const { return runningLoops; }
+
     // Controls, in the order the tab key visits them.
     app::DrawingSurface Picture1;
     app::CommandButton Command1;
@@ -123,7 +126,7 @@ private:
     void Picture1_MouseDown(int Button, int Shift, double X, double Y);
     void Picture1_DblClick();
 
-    // This window's animation loop is on the stack, running or in its frame
+    // This window's animation loops on the stack, running or in their frame
     // wait; a call of Anim3 from inside that wait must not start another.
-    bool loopRunning = false;
+    int runningLoops = 0;
 };
