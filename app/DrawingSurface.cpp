@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -69,8 +70,9 @@ public:
         return runs;
     }
 
-private:
     static constexpr int Tile = 8;
+
+private:
     QSize size;
     int columns = 0;
     int rows = 0;
@@ -107,6 +109,8 @@ public:
     // second, mostly in small places.
     TileSet drawn;
     TileSet changed;
+    // What the screen shows, to tell which changed places really differ.
+    QImage onScreen;
     bool repaintPending = false;
     // The whole image must be filled anew: new size, back colour or picture.
     bool stale = true;
@@ -129,16 +133,65 @@ public:
         QMetaObject::invokeMethod(this, [this] { repaintChanged(); }, Qt::QueuedConnection);
     }
 
-    // One repaint for everything changed since the last one.
+    // One repaint for everything changed since the last one. Only the tiles
+    // whose pixels differ from what the screen shows are repainted: a frame
+    // of an animation is mostly wiped and drawn again exactly as before.
     void repaintChanged()
     {
         repaintPending = false;
         const std::vector<QRect> runs = changed.take();
         if (runs.empty())
             return;
+        closePainter();
+        if (onScreen.size() != image.size()) {
+            onScreen = image.copy();
+            update();
+            return;
+        }
+        std::vector<QRect> differing;
+        for (const QRect& run : runs)
+            collectDifferingTiles(run, differing);
+        if (differing.empty())
+            return;
         QRegion region;
-        region.setRects(runs.data(), static_cast<int>(runs.size()));
+        region.setRects(differing.data(), static_cast<int>(differing.size()));
         update(region);
+    }
+
+    // The tiles of a run (one row of tiles) whose pixels differ from the
+    // screen's copy, which is brought up to date. Whole rows of the run are
+    // compared first: most of them are as they were.
+    void collectDifferingTiles(const QRect& run, std::vector<QRect>& differing)
+    {
+        const int tiles = (run.width() + TileSet::Tile - 1) / TileSet::Tile;
+        std::vector<bool> differs(static_cast<size_t>(tiles), false);
+        const qsizetype rowBytes = run.width() * qsizetype(sizeof(QRgb));
+        for (int y = run.top(); y <= run.bottom(); ++y) {
+            const uchar* from = image.constScanLine(y) + run.left() * sizeof(QRgb);
+            uchar* to = onScreen.scanLine(y) + run.left() * sizeof(QRgb);
+            if (std::memcmp(from, to, rowBytes) == 0)
+                continue;
+            for (int k = 0; k < tiles; ++k) {
+                const int x = k * TileSet::Tile;
+                const qsizetype bytes = std::min(TileSet::Tile, run.width() - x) * qsizetype(sizeof(QRgb));
+                if (!differs[k] && std::memcmp(from + x * 4, to + x * 4, bytes) != 0)
+                    differs[k] = true;
+            }
+            std::memcpy(to, from, rowBytes);
+        }
+        for (int k = 0; k < tiles; ++k)
+            if (differs[k])
+                differing.push_back(QRect(run.left() + k * TileSet::Tile, run.top(), TileSet::Tile,
+                                          run.height()) & run);
+    }
+
+    // Brings a part of the screen's copy up to date.
+    void copyToScreenCopy(const QRect& r)
+    {
+        const qsizetype bytes = r.width() * qsizetype(sizeof(QRgb));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(onScreen.scanLine(y) + r.left() * sizeof(QRgb),
+                        image.constScanLine(y) + r.left() * sizeof(QRgb), bytes);
     }
 
     // One painter stays open between drawing operations; it is closed
@@ -187,24 +240,44 @@ public:
     void fillPixels(const QRect& area, QRgb rgb)
     {
         const QRect r = area & image.rect();
+        if (r.isEmpty())
+            return;
         uchar* bits = image.bits();
         const qsizetype bpl = image.bytesPerLine();
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(bits + y * bpl) + r.left(), r.width(), rgb);
+        uchar* first = bits + r.top() * bpl + r.left() * sizeof(QRgb);
+        std::fill_n(reinterpret_cast<QRgb*>(first), r.width(), rgb);
+        const qsizetype bytes = r.width() * qsizetype(sizeof(QRgb));
+        for (int y = r.top() + 1; y <= r.bottom(); ++y)
+            std::memcpy(bits + y * bpl + r.left() * sizeof(QRgb), first, bytes);
     }
 
     void wipeDrawnTiles()
     {
         if (drawn.empty())
             return;
-        QPainter& p = painter();
-        const bool covered = !background.isNull() && background.size() == image.size();
-        for (const QRect& r : drawn.take()) {
-            if (!covered)
+        if (!background.isNull() && background.size() == image.size()) {
+            // The picture covers the surface: copy its rows back in place.
+            closePainter();
+            for (const QRect& r : drawn.take()) {
+                const qsizetype bytes = r.width() * qsizetype(sizeof(QRgb));
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    std::memcpy(image.scanLine(y) + r.left() * sizeof(QRgb),
+                                background.constScanLine(y) + r.left() * sizeof(QRgb), bytes);
+                changed.add(r);
+            }
+        } else if (background.isNull()) {
+            closePainter();
+            for (const QRect& r : drawn.take()) {
+                fillPixels(r, toQColor(back).rgb());
+                changed.add(r);
+            }
+        } else {
+            QPainter& p = painter();
+            for (const QRect& r : drawn.take()) {
                 p.fillRect(r, toQColor(back));
-            if (!background.isNull())
                 p.drawImage(r.topLeft(), background, r);
-            changed.add(r);
+                changed.add(r);
+            }
         }
         repaintLater();
     }
@@ -232,8 +305,12 @@ protected:
     {
         closePainter();
         QPainter p(this);
-        for (const QRect& r : e->region())
+        const bool sameSize = onScreen.size() == image.size();
+        for (const QRect& r : e->region()) {
             p.drawImage(r.topLeft(), image, r);
+            if (sameSize)
+                copyToScreenCopy(r & image.rect());
+        }
     }
     void resizeEvent(QResizeEvent*) override { wipe(); }
     void showEvent(QShowEvent*) override { wipe(); }
@@ -394,6 +471,12 @@ void DrawingSurface::line(QPointF from, QPointF to, Colour c)
                             : QRect(QPoint(std::min(a.x(), b.x()), a.y() + lo),
                                     QPoint(std::max(a.x(), b.x()), a.y() + lo + wpx - 1));
         s->fillPixels(r, colour.rgb());
+    } else if (a != b && (a.x() == b.x() || a.y() == b.y())) {
+        // A thin upright or level line, like the painter's with flat ends:
+        // from its start up to, not including, its end point.
+        const QPoint last = a.x() == b.x() ? QPoint(b.x(), b.y() + (b.y() > a.y() ? -1 : 1))
+                                           : QPoint(b.x() + (b.x() > a.x() ? -1 : 1), b.y());
+        s->fillPixels(QRect(a, last).normalized(), colour.rgb());
     } else {
         painter.setPen(QPen(colour, wpx <= 1 ? 0 : wpx, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(a, b);
