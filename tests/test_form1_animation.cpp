@@ -5,6 +5,7 @@
 //
 // A click that starts the loop returns only when the loop ends, so every
 // later action is scheduled before it.
+#include "Pixels.h"
 #include "Session.h"
 
 #include "app/Clock.h"
@@ -23,28 +24,9 @@ using namespace app;
 
 namespace {
 
-Colour colourAt(const QImage& img, QPoint p)
-{
-    return img.rect().contains(p) ? fromQColor(QColor(img.pixel(p))) : -1;
-}
-
-bool near(const QImage& img, QPoint p, Colour c, int reach = 1)
-{
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx)
-            if (colourAt(img, p + QPoint(dx, dy)) == c)
-                return true;
-    return false;
-}
-
-int count(const QImage& img, Colour c)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += colourAt(img, {x, y}) == c;
-    return n;
-}
+using pixels::colourAt;
+using pixels::count;
+using pixels::near;
 
 QPoint innerOrbitTop(const DrawingSurface& s)
 {

@@ -1,6 +1,7 @@
 // The planar model in the main window: the element options, the redraw
 // with its overlay, the right-button toggle, "Следы", the orbit picture
 // "Рисунок" and the axes; read from the captions and the model area's pixels.
+#include "Pixels.h"
 #include "Session.h"
 
 #include "atom/Form1.h"
@@ -14,29 +15,9 @@ using namespace app;
 
 namespace {
 
-Colour colourAt(const QImage& img, QPoint p)
-{
-    return img.rect().contains(p) ? fromQColor(QColor(img.pixel(p))) : -1;
-}
-
-// A pixel of the colour within `reach` pixels of p.
-bool near(const QImage& img, QPoint p, Colour c, int reach = 1)
-{
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx)
-            if (colourAt(img, p + QPoint(dx, dy)) == c)
-                return true;
-    return false;
-}
-
-int count(const QImage& img, Colour c)
-{
-    int n = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            n += colourAt(img, {x, y}) == c;
-    return n;
-}
+using pixels::colourAt;
+using pixels::count;
+using pixels::near;
 
 QPoint pixelOf(const DrawingSurface& s, atom::Point p)
 {
