@@ -35,14 +35,8 @@ int row(Form3& f, double y) { return f.Picture1.toPixel({500, y}).y(); }
 // loop has ended; steps not yet run by then are dropped.
 void runDemo(Form3& f, std::vector<std::function<void()>> steps)
 {
-    std::vector<std::unique_ptr<QTimer>> timers;
-    auto schedule = [&timers](int ms, std::function<void()> action) {
-        auto t = std::make_unique<QTimer>();
-        t->setSingleShot(true);
-        QObject::connect(t.get(), &QTimer::timeout, std::move(action));
-        t->start(ms);
-        timers.push_back(std::move(t));
-    };
+    session::Schedule plan;
+    auto schedule = [&plan](int ms, std::function<void()> action) { plan.at(ms, std::move(action)); };
     int k = 0;
     for (auto& step : steps)
         schedule(40 * ++k, step);

@@ -72,6 +72,11 @@ void after(int ms, std::function<void()> action)
     QTimer::singleShot(ms, qApp, std::move(action));
 }
 
+void Schedule::at(int ms, std::function<void()> action)
+{
+    QTimer::singleShot(ms, &owner, std::move(action));
+}
+
 void wait(int ms)
 {
     QTest::qWait(ms);

@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "app/Registry.h"
 
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -40,6 +41,16 @@ void doubleClick(QWidget* w, QPoint at);
 // Runs `action` after `ms` milliseconds, from the event loop: the way to act
 // while a click that started a loop has not returned yet.
 void after(int ms, std::function<void()> action);
+
+// Actions due at given times from now, cancelled when the schedule goes out
+// of scope (so that none outlives the loop it was meant for).
+class Schedule {
+public:
+    void at(int ms, std::function<void()> action);
+
+private:
+    QObject owner;
+};
 
 // Handles pending events for about `ms` milliseconds.
 void wait(int ms);
