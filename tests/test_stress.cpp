@@ -8,6 +8,7 @@
 // A click that starts a loop returns only when the loop ends, so every later
 // action is scheduled before it; each scheduled step schedules the next one
 // before it acts, since its own action may start a loop.
+#include "Pixels.h"
 #include "Session.h"
 
 #include "app/Clock.h"
@@ -118,13 +119,10 @@ private:
 class StressTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QObject> script;  // the scheduled steps go with it
+    std::unique_ptr<session::Schedule> script;  // the scheduled steps go with it
 
     // Runs `action` `ms` milliseconds from now, unless the test has ended.
-    void at(int ms, std::function<void()> action)
-    {
-        QTimer::singleShot(ms, script.get(), std::move(action));
-    }
+    void at(int ms, std::function<void()> action) { script->at(ms, std::move(action)); }
 
     using Steps = std::vector<std::function<void()>>;
 
@@ -205,7 +203,7 @@ private slots:
     void init()
     {
         session::start(Edition::Second);
-        script = std::make_unique<QObject>();
+        script = std::make_unique<session::Schedule>();
     }
     void cleanup()
     {
@@ -269,7 +267,7 @@ private slots:
         // the mixture's calcium line stays after the clear ended the loops
         const QPoint ca = f.Picture1.toPixel({720, 150});
         const Colour caColour = f.Picture1.pictureColour({720, -100});
-        QCOMPARE(fromQColor(QColor(atClear.pixel(ca))), caColour);
+        QCOMPARE(pixels::colourAt(atClear, ca), caColour);
         QCOMPARE(f.Picture1.pixel({720, 150}), caColour);
 
         spectraAnswers();
@@ -432,7 +430,7 @@ private slots:
         const QPoint centre = f.Picture1.toPixel({0, 0});
         QVERIFY(std::abs(centre.x() - img.width() / 2) <= 1);
         QVERIFY(std::abs(centre.y() - img.height() / 2) <= 1);
-        QCOMPARE(fromQColor(QColor(img.pixel(centre))), colour::Red);  // the last frame's nucleus
+        QCOMPARE(pixels::colourAt(img, centre), colour::Red);  // the last frame's nucleus
 
         atomAnswers(f);
     }
