@@ -251,6 +251,49 @@ public:
             std::memcpy(bits + y * bpl + r.left() * sizeof(QRgb), first, bytes);
     }
 
+    // A thin unfilled ellipse by the midpoint rule, straight into the image:
+    // the animations draw their orbits anew in every frame.
+    void ellipsePixels(QPoint centre, int a, int b, QRgb rgb)
+    {
+        const QRect inside = image.rect();
+        auto plot4 = [&](int x, int y) {
+            for (const QPoint p : {QPoint(centre.x() + x, centre.y() + y), QPoint(centre.x() - x, centre.y() + y),
+                                   QPoint(centre.x() + x, centre.y() - y), QPoint(centre.x() - x, centre.y() - y)})
+                if (inside.contains(p))
+                    reinterpret_cast<QRgb*>(image.scanLine(p.y()))[p.x()] = rgb;
+        };
+        const double a2 = double(a) * a, b2 = double(b) * b;
+        int x = 0, y = b;
+        double dx = 0, dy = 2 * a2 * y;
+        double p = b2 - a2 * b + a2 / 4;
+        plot4(x, y);
+        while (dx < dy) {
+            ++x;
+            dx += 2 * b2;
+            if (p < 0) {
+                p += b2 + dx;
+            } else {
+                --y;
+                dy -= 2 * a2;
+                p += b2 + dx - dy;
+            }
+            plot4(x, y);
+        }
+        p = b2 * (x + 0.5) * (x + 0.5) + a2 * (y - 1.0) * (y - 1.0) - a2 * b2;
+        while (y > 0) {
+            --y;
+            dy -= 2 * a2;
+            if (p > 0) {
+                p += a2 - dy;
+            } else {
+                ++x;
+                dx += 2 * b2;
+                p += a2 - dy + dx;
+            }
+            plot4(x, y);
+        }
+    }
+
     void wipeDrawnTiles()
     {
         if (drawn.empty())
@@ -520,7 +563,9 @@ void DrawingSurface::circle(QPointF centre, double radius, Colour outline, doubl
     // rule, many times faster than along a curve.
     const int hx = static_cast<int>(std::lround(rx));
     const int hy = static_cast<int>(std::lround(ry));
-    if (s->drawWidth <= 1 && hx > 0 && hy > 0)
+    if (s->drawWidth <= 1 && hx > 0 && hy > 0 && s->fillStyle != Solid)
+        s->ellipsePixels(c, hx, hy, toQColor(outline).rgb());
+    else if (s->drawWidth <= 1 && hx > 0 && hy > 0)
         painter.drawEllipse(QRect(c.x() - hx, c.y() - hy, 2 * hx, 2 * hy));
     else
         painter.drawEllipse(middle, rx, ry);
