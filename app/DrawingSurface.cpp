@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <QRegion>
 #include <QHash>
 
@@ -36,6 +37,15 @@ public:
     }
 
     bool empty() const { return top > bottom; }
+
+    // (x, y) lies inside the image.
+    void addPixel(int x, int y)
+    {
+        const int ty = y / Tile;
+        marks[static_cast<size_t>(ty) * columns + x / Tile] = 1;
+        top = std::min(top, ty);
+        bottom = std::max(bottom, ty);
+    }
 
     // r lies inside the image.
     void add(const QRect& r)
@@ -185,14 +195,6 @@ public:
                                           run.height()) & run);
     }
 
-    // Brings a part of the screen's copy up to date.
-    void copyToScreenCopy(const QRect& r)
-    {
-        const qsizetype bytes = r.width() * qsizetype(sizeof(QRgb));
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(onScreen.scanLine(y) + r.left() * sizeof(QRgb),
-                        image.constScanLine(y) + r.left() * sizeof(QRgb), bytes);
-    }
 
     // One painter stays open between drawing operations; it is closed
     // before the image is read, shown or replaced.
@@ -232,6 +234,7 @@ public:
         }
         drawn.reset(image.size());
         changed.reset(image.size());
+        onScreen = QImage();
         stale = false;
         update();
     }
@@ -255,12 +258,21 @@ public:
     // the animations draw their orbits anew in every frame.
     void ellipsePixels(QPoint centre, int a, int b, QRgb rgb)
     {
-        const QRect inside = image.rect();
+        uchar* bits = image.bits();
+        const qsizetype bpl = image.bytesPerLine();
+        const int w = image.width(), h = image.height();
+        auto plot = [&](int px, int py) {
+            if (px < 0 || py < 0 || px >= w || py >= h)
+                return;
+            reinterpret_cast<QRgb*>(bits + py * bpl)[px] = rgb;
+            drawn.addPixel(px, py);
+            changed.addPixel(px, py);
+        };
         auto plot4 = [&](int x, int y) {
-            for (const QPoint p : {QPoint(centre.x() + x, centre.y() + y), QPoint(centre.x() - x, centre.y() + y),
-                                   QPoint(centre.x() + x, centre.y() - y), QPoint(centre.x() - x, centre.y() - y)})
-                if (inside.contains(p))
-                    reinterpret_cast<QRgb*>(image.scanLine(p.y()))[p.x()] = rgb;
+            plot(centre.x() + x, centre.y() + y);
+            plot(centre.x() - x, centre.y() + y);
+            plot(centre.x() + x, centre.y() - y);
+            plot(centre.x() - x, centre.y() - y);
         };
         const double a2 = double(a) * a, b2 = double(b) * b;
         int x = 0, y = b;
@@ -292,6 +304,7 @@ public:
             }
             plot4(x, y);
         }
+        repaintLater();
     }
 
     void wipeDrawnTiles()
@@ -348,12 +361,11 @@ protected:
     {
         closePainter();
         QPainter p(this);
-        const bool sameSize = onScreen.size() == image.size();
-        for (const QRect& r : e->region()) {
-            p.drawImage(r.topLeft(), image, r);
-            if (sameSize)
-                copyToScreenCopy(r & image.rect());
-        }
+        // The screen's copy holds what the screen is to show; the image
+        // itself until the copy has been made.
+        const QImage& shown = onScreen.size() == image.size() ? onScreen : image;
+        for (const QRect& r : e->region())
+            p.drawImage(r.topLeft(), shown, r);
     }
     void resizeEvent(QResizeEvent*) override { wipe(); }
     void showEvent(QShowEvent*) override { wipe(); }
@@ -552,6 +564,17 @@ void DrawingSurface::circle(QPointF centre, double radius, Colour outline, doubl
         rx = ry / aspect;
     }
     const QPoint c = s->toPixel(centre);
+    // In whole pixels a thin ellipse is drawn by the midpoint rule, many
+    // times faster than along a curve: the orbits without fill straight
+    // into the image, the filled dots by the painter.
+    const int hx = static_cast<int>(std::lround(rx));
+    const int hy = static_cast<int>(std::lround(ry));
+    if (s->drawWidth <= 1 && hx > 0 && hy > 0 && s->fillStyle != Solid) {
+        s->sync();
+        s->ellipsePixels(c, hx, hy, toQColor(outline).rgb());
+        s->current = centre;
+        return;
+    }
     QPainter& painter = s->painter();
     painter.setPen(QPen(toQColor(outline), s->drawWidth <= 1 ? 0 : s->drawWidth));
     if (s->fillStyle == Solid)
@@ -559,13 +582,7 @@ void DrawingSurface::circle(QPointF centre, double radius, Colour outline, doubl
     else
         painter.setBrush(Qt::NoBrush);
     const QPointF middle(c.x() + 0.5, c.y() + 0.5);
-    // In whole pixels the painter draws a thin ellipse by the midpoint
-    // rule, many times faster than along a curve.
-    const int hx = static_cast<int>(std::lround(rx));
-    const int hy = static_cast<int>(std::lround(ry));
-    if (s->drawWidth <= 1 && hx > 0 && hy > 0 && s->fillStyle != Solid)
-        s->ellipsePixels(c, hx, hy, toQColor(outline).rgb());
-    else if (s->drawWidth <= 1 && hx > 0 && hy > 0)
+    if (s->drawWidth <= 1 && hx > 0 && hy > 0)
         painter.drawEllipse(QRect(c.x() - hx, c.y() - hy, 2 * hx, 2 * hy));
     else
         painter.drawEllipse(middle, rx, ry);
@@ -589,14 +606,25 @@ void DrawingSurface::print(const QString& text)
     painter.setFont(s->font);
     painter.setPen(toQColor(s->fore));
     const QFontMetrics fm(s->font);
-    painter.drawText(p.x(), p.y() + fm.ascent(), text);
-    static QHash<QString, QRect> boxes;
+    // The same few numbers are printed frame after frame: their layout and
+    // the box they cover are worked out once.
+    struct Printed {
+        QStaticText text;
+        QRect box;
+    };
+    static QHash<QString, Printed> printed;
     const QString key = s->font.key() + QLatin1Char('|') + text;
-    auto it = boxes.find(key);
-    if (it == boxes.end())
-        it = boxes.insert(key, fm.boundingRect(text).translated(0, fm.ascent())
-                   .united(QRect(QPoint(0, 0), QSize(fm.horizontalAdvance(text), fm.height()))));
-    s->touched(it->translated(p).adjusted(-2, -2, 2, 2));
+    auto it = printed.find(key);
+    if (it == printed.end()) {
+        QStaticText layout(text);
+        layout.setTextFormat(Qt::PlainText);
+        layout.prepare(QTransform(), s->font);
+        it = printed.insert(key, {layout, fm.boundingRect(text).translated(0, fm.ascent())
+                                              .united(QRect(QPoint(0, 0),
+                                                            QSize(fm.horizontalAdvance(text), fm.height())))});
+    }
+    painter.drawStaticText(p, it->text);
+    s->touched(it->box.translated(p).adjusted(-2, -2, 2, 2));
     // The next print starts on the following line at the left edge.
     s->current = QPointF(s->scaleTopLeft.x(), s->current.y() + fm.height() / s->unitsToPxY());
 }
