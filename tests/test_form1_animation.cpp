@@ -24,6 +24,7 @@ using namespace app;
 
 namespace {
 
+using pixels::framesSince;
 using pixels::colourAt;
 using pixels::count;
 using pixels::near;
@@ -31,13 +32,6 @@ using pixels::near;
 QPoint innerOrbitTop(const DrawingSurface& s)
 {
     return s.toPixel({0, 0}) - QPoint(0, static_cast<int>(std::lround(20 * s.pixelsPerUnitX() * 0.8)));
-}
-
-// Frames drawn since the angle was `from`, one step each, fewer than a turn.
-int framesSince(double from, double now)
-{
-    int steps = static_cast<int>(std::lround((now - from) / 0.01));
-    return steps < 0 ? steps + 628 : steps;
 }
 
 } // namespace
@@ -61,16 +55,9 @@ class Form1AnimationTest : public QObject {
     // a few seconds, which then stops it.
     void run(const std::function<void()>& start)
     {
-        bool stuck = false;
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [&] {
-            stuck = true;
-            f().Продолжать = 0;
-        });
-        guard.start(5000);
+        const session::Guard guard(5000);
         start();
-        QVERIFY2(!stuck, "the animation did not stop");
+        QVERIFY2(!guard.fired, "the animation did not stop");
     }
     void startByButton() { run([this] { session::click(f().Command2.widget()); }); }
 

@@ -15,6 +15,8 @@ using namespace app;
 
 namespace {
 
+using pixels::ellipseRight;
+using pixels::ellipseTop;
 using pixels::colourAt;
 using pixels::count;
 using pixels::near;
@@ -22,21 +24,6 @@ using pixels::near;
 QPoint pixelOf(const DrawingSurface& s, atom::Point p)
 {
     return s.toPixel(QPointF(static_cast<float>(p.x), static_cast<float>(p.y)));
-}
-
-// The right end and the top of an ellipse centred at the origin, as the
-// surface draws it: radius in horizontal units, aspect height over width.
-QPoint ellipseRight(const DrawingSurface& s, double radius, double aspect)
-{
-    const double unit = s.pixelsPerUnitX();
-    const double rx = aspect > 1 ? radius * unit / aspect : radius * unit;
-    return s.toPixel({0, 0}) + QPoint(static_cast<int>(std::lround(rx)), 0);
-}
-QPoint ellipseTop(const DrawingSurface& s, double radius, double aspect)
-{
-    const double unit = s.pixelsPerUnitX();
-    const double ry = aspect > 1 ? radius * unit : radius * unit * aspect;
-    return s.toPixel({0, 0}) - QPoint(0, static_cast<int>(std::lround(ry)));
 }
 
 // No red pixel farther than `radius` pixels from the centre.

@@ -19,28 +19,12 @@ using namespace app;
 
 namespace {
 
+using pixels::ellipseRight;
+using pixels::ellipseTop;
+using pixels::framesSince;
 using pixels::colourAt;
 using pixels::count;
 using pixels::near;
-
-QPoint ellipseRight(const DrawingSurface& s, double radius, double aspect)
-{
-    const double unit = s.pixelsPerUnitX();
-    const double rx = aspect > 1 ? radius * unit / aspect : radius * unit;
-    return s.toPixel({0, 0}) + QPoint(static_cast<int>(std::lround(rx)), 0);
-}
-QPoint ellipseTop(const DrawingSurface& s, double radius, double aspect)
-{
-    const double unit = s.pixelsPerUnitX();
-    const double ry = aspect > 1 ? radius * unit : radius * unit * aspect;
-    return s.toPixel({0, 0}) - QPoint(0, static_cast<int>(std::lround(ry)));
-}
-
-int framesSince(double from, double now)
-{
-    int steps = static_cast<int>(std::lround((now - from) / 0.01));
-    return steps < 0 ? steps + 628 : steps;
-}
 
 } // namespace
 
@@ -61,17 +45,9 @@ class Form6Test : public QObject {
     }
     void run(const std::function<void()>& start)
     {
-        bool stuck = false;
-        QTimer guard;
-        guard.setSingleShot(true);
-        connect(&guard, &QTimer::timeout, [&] {
-            stuck = true;
-            v().Продолжать = 0;
-            main().Продолжать = 0;
-        });
-        guard.start(5000);
+        const session::Guard guard(5000);
         start();
-        QVERIFY2(!stuck, "the animation did not stop");
+        QVERIFY2(!guard.fired, "the animation did not stop");
     }
 
 private slots:

@@ -91,20 +91,11 @@ private:
             exitAsked = session::endings() == before + 1;
         }
         stopping = true;
-        stopAllLoops();
+        session::stopEveryLoop();
         if (depth == 0)
             finished = true;
         else
             QTimer::singleShot(5, &timers, [this] { windDown(); });
-    }
-
-    void stopAllLoops()
-    {
-        for (const char* n : {"Form1", "Form6"})
-            if (auto* w = dynamic_cast<ModelWindow*>(forms::existing(QString::fromLatin1(n))))
-                w->Продолжать = 0;
-        if (auto* f3 = dynamic_cast<Form3*>(forms::existing(QStringLiteral("Form3"))))
-            f3->Продолжать = 0;
     }
 
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }

@@ -34,6 +34,8 @@ using namespace app;
 
 namespace {
 
+using pixels::framesSince;
+
 const QString s(const char* utf8) { return QString::fromUtf8(utf8); }
 
 Form1& main1() { return session::window<Form1>("Form1"); }
@@ -45,13 +47,6 @@ ModelWindow& atomWindow(const QString& name)
     if (name == QLatin1String("Form6"))
         return volume6();
     return main1();
-}
-
-// Frames an atom window drew since its angle was `from` (fewer than a turn).
-int framesSince(double from, double now)
-{
-    const int steps = static_cast<int>(std::lround((now - from) / 0.01));
-    return steps < 0 ? steps + 628 : steps;
 }
 
 // What the probe writes after the instructions for a press at x nanometres.
@@ -72,31 +67,7 @@ double probe(Form3& f, double x, double y)
     return f.Picture1.toUser(QPointF(p.x() + 0.5, p.y() + 0.5)).x();
 }
 
-// Ends every loop that is still running after `ms` milliseconds, so that a
-// loop that will not stop fails the test instead of hanging it.
-class Guard {
-public:
-    explicit Guard(int ms)
-    {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            fired = true;
-            for (const char* name : {"Form1", "Form6", "Form3"}) {
-                if (Form* w = forms::existing(QString::fromUtf8(name))) {
-                    if (auto* m = dynamic_cast<ModelWindow*>(w))
-                        m->Продолжать = 0;
-                    if (auto* f = dynamic_cast<Form3*>(w))
-                        f->Продолжать = 0;
-                }
-            }
-        });
-        timer.start(ms);
-    }
-    bool fired = false;
-
-private:
-    QTimer timer;
-};
+using session::Guard;
 
 // Counts the times the event pump woke up from a sleep: a frame wait that
 // spins instead of sleeping wakes thousands of times in a fraction of a second.

@@ -1,5 +1,8 @@
 #include "Session.h"
 
+#include "atom/ModelWindow.h"
+#include "spectra/Form3.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +78,27 @@ void after(int ms, std::function<void()> action)
 void Schedule::at(int ms, std::function<void()> action)
 {
     QTimer::singleShot(ms, &owner, std::move(action));
+}
+
+void stopEveryLoop()
+{
+    for (const char* name : {"Form1", "Form6", "Form3"}) {
+        app::Form* w = app::forms::existing(QString::fromLatin1(name));
+        if (auto* m = dynamic_cast<ModelWindow*>(w))
+            m->Продолжать = 0;
+        if (auto* f = dynamic_cast<Form3*>(w))
+            f->Продолжать = 0;
+    }
+}
+
+Guard::Guard(int ms)
+{
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+        fired = true;
+        stopEveryLoop();
+    });
+    timer.start(ms);
 }
 
 void wait(int ms)

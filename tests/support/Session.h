@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 #include <QString>
 #include <QWidget>
 
@@ -50,6 +51,20 @@ public:
 
 private:
     QObject owner;
+};
+
+// Ends every running loop of every window at its next test of its run flag.
+void stopEveryLoop();
+
+// Stops every loop should one still run `ms` milliseconds from now, so that
+// a test fails instead of hanging; `fired` says whether it had to.
+class Guard {
+public:
+    explicit Guard(int ms);
+    bool fired = false;
+
+private:
+    QTimer timer;
 };
 
 // Handles pending events for about `ms` milliseconds.
