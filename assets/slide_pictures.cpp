@@ -184,8 +184,6 @@ struct Vec {
     double x, y, z;  // x to the right, y down, z away from the viewer
 };
 
-Vec operator*(Vec a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-
 Vec rotateX(Vec v, double a)
 {
     return {v.x, v.y * std::cos(a) - v.z * std::sin(a), v.y * std::sin(a) + v.z * std::cos(a)};
@@ -222,42 +220,41 @@ struct Orbit {
     }
 };
 
-// The nucleus: nucleons packed in a ball, returned from back to front.
+// The nucleus: the nucleons laid out as the viewer sees them, in a sunflower
+// spiral, each pushed back by a dome so that the middle ones come nearest and
+// the cluster reads as a ball. The spiral is open enough that at least half of
+// every ball stays in sight: the pupil can count the protons and neutrons.
+// Protons and neutrons take turns along the spiral, so both kinds are spread
+// over the whole nucleus.
 struct Nucleon {
     Vec at;
     bool proton;
 };
 
-std::vector<Nucleon> nucleus(int count, double nucleonRadius)
+std::vector<Nucleon> nucleus(int protons, int neutrons, double nucleonRadius)
 {
-    std::vector<Nucleon> list;
+    const int count = protons + neutrons;
     const double golden = Pi * (3 - std::sqrt(5.0));
-    // an inner core and an outer layer, so the ball looks full from every side
-    const int inner = count >= 12 ? count / 5 : 0;
-    const int outer = count - inner;
-    const double outerR = nucleonRadius * (0.55 * std::sqrt(static_cast<double>(outer)) - 0.05);
-    for (int i = 0; i < outer; ++i) {
-        const double y = 1 - 2 * (i + 0.5) / outer;
-        const double r = std::sqrt(1 - y * y);
+    const double step = 0.72 * nucleonRadius;
+    const double dome = step * std::sqrt(count - 0.5) + nucleonRadius;
+    std::vector<Nucleon> list;
+    for (int i = 0; i < count; ++i) {
+        const double rho = step * std::sqrt(i + 0.5);
         const double a = golden * i;
-        list.push_back({Vec{std::cos(a) * r, y, std::sin(a) * r} * outerR, i % 2 == 0});
+        const double x = rho * std::cos(a), y = rho * std::sin(a);
+        const double z = -std::sqrt(std::max(0.0, dome * dome - rho * rho));
+        const bool proton = (i + 1) * protons / count > i * protons / count;
+        list.push_back({Vec{x, y, z}, proton});
     }
-    for (int i = 0; i < inner; ++i) {
-        const double a = 2 * Pi * i / std::max(1, inner);
-        list.push_back({Vec{std::cos(a), 0.3 * std::sin(a), std::sin(a)} * (outerR * 0.35), i % 2 == 1});
-    }
+    // far ones first, so the near ones are painted over them
     std::sort(list.begin(), list.end(), [](const Nucleon& a, const Nucleon& b) { return a.at.z > b.at.z; });
     return list;
 }
 
-void drawNucleus(QPainter& p, const Camera& cam, const std::vector<Nucleon>& list, double r,
-                 double spin, QColor proton, QColor neutron)
+void drawNucleus(QPainter& p, const Camera& cam, const std::vector<Nucleon>& list, double r, QColor proton,
+                 QColor neutron)
 {
-    std::vector<Nucleon> turned = list;
-    for (Nucleon& n : turned)
-        n.at = rotateX(rotateY(n.at, spin), 0.35);
-    std::sort(turned.begin(), turned.end(), [](const Nucleon& a, const Nucleon& b) { return a.at.z > b.at.z; });
-    for (const Nucleon& n : turned)
+    for (const Nucleon& n : list)
         sphere(p, cam.project(n.at), r * cam.scale(n.at.z), n.proton ? proton : neutron);
 }
 
@@ -758,19 +755,30 @@ QImage nitrogenSlide()
     for (const QPointF& e : electrons)
         electronBall(p, e, 11);
 
-    // labels
-    label(p, QRectF(18, 132, 150, 24), s("Nucleus"), c + QPointF(-44, -44), QColor(150, 60, 20),
+    // labels, each leader ending on what it names and crossing no other:
+    // the nucleus's on its top nucleon, the particles' inside their balls,
+    // the shells' on their own orbits at a spot clear of electrons
+    auto intoBall = [](QPointF centre, QPointF from, double depth) {
+        const QPointF d = from - centre;
+        return centre + d * (depth / std::hypot(d.x(), d.y()));
+    };
+    label(p, QRectF(18, 128, 150, 24), s("Nucleus"), nucleonAt(0, 1) + QPointF(0, -10), QColor(150, 60, 20),
           Qt::AlignRight);
-    label(p, QRectF(18, 196, 150, 24), s("Proton (p+)"), nucleonAt(0, 0) + QPointF(-5, -3), QColor(190, 30, 30),
+    label(p, QRectF(18, 190, 150, 24), s("Proton (p+)"), nucleonAt(0, 0) + QPointF(-8, -2), QColor(190, 30, 30),
           Qt::AlignRight);
-    label(p, QRectF(18, 252, 150, 24), s("Neutron (n)"), nucleonAt(1, 0) + QPointF(-6, 2), QColor(90, 95, 110),
+    label(p, QRectF(18, 268, 150, 24), s("Neutron (n)"), nucleonAt(1, 0) + QPointF(-8, 1), QColor(90, 95, 110),
           Qt::AlignRight);
-    label(p, QRectF(505, 132, 150, 24), s("Electron (e−)"), electrons[3] + QPointF(9, -6), QColor(30, 90, 200),
-          Qt::AlignLeft);
-    label(p, QRectF(505, 196, 150, 24), s("1st shell"), c + QPointF(r1 * std::cos(-0.3), r1 * std::sin(-0.3)),
-          QColor(40, 70, 140), Qt::AlignLeft);
-    label(p, QRectF(505, 252, 150, 24), s("2nd shell"), c + QPointF(r2 * std::cos(0.25), r2 * std::sin(0.25)),
-          QColor(40, 70, 140), Qt::AlignLeft);
+    const auto onOrbit = [&](double r, double degrees) {
+        const double a = degrees * Pi / 180;
+        return c + QPointF(r * std::cos(a), r * std::sin(a));
+    };
+    // the outer orbit between the electrons at the top and upper right
+    label(p, QRectF(505, 128, 150, 24), s("2nd shell"), onOrbit(r2, -54), QColor(40, 70, 140), Qt::AlignLeft);
+    label(p, QRectF(505, 190, 150, 24), s("Electron (e−)"), intoBall(electrons[3], QPointF(501, 202), 7),
+          QColor(30, 90, 200), Qt::AlignLeft);
+    // the inner orbit low on the right, far from both its electrons; on the
+    // way the leader passes the outer orbit between two of its electrons
+    label(p, QRectF(505, 268, 150, 24), s("1st shell"), onOrbit(r1, 20), QColor(40, 70, 140), Qt::AlignLeft);
 
     // the make-up of the atom, and a sketch of each shell in the lower corners
     shellSketch(p, QRectF(14, 356, 150, 134), 2, s("1st shell (K)"), s("2 electrons"));
@@ -838,6 +846,7 @@ QImage glowingAtomSlide()
         {218, 1.22, Pi / 3, 0.12},
         {218, 1.22, -Pi / 3, 0.12},
     };
+    // a carbon atom: 6 protons and 6 neutrons, and 6 electrons, two on each orbit
     const Electron electrons[] = {{0, 0.9}, {0, 4.0}, {1, 2.2}, {1, 4.7}, {2, 0.5}, {2, 3.5}};
 
     // the far halves of the orbits shine less than the near ones
@@ -871,7 +880,7 @@ QImage glowingAtomSlide()
     p.setPen(Qt::NoPen);
     p.setBrush(warm);
     p.drawEllipse(cam.centre, 110, 110);
-    drawNucleus(p, cam, nucleus(20, 20), 20, 0.4, QColor(225, 50, 40), QColor(90, 150, 235));
+    drawNucleus(p, cam, nucleus(6, 6, 22), 22, QColor(225, 50, 40), QColor(90, 150, 235));
     orbitHalves(true);
     electronsIn(true);
     return image;
@@ -905,7 +914,8 @@ QImage whiteAtomSlide()
         {285, 1.18, 0.15 + Pi / 4, 0.2},
         {285, 1.18, 0.15 - Pi / 4, -0.2},
     };
-    const Electron electrons[] = {{0, 0.6}, {0, 3.3}, {1, 1.7}, {1, 5.0}, {2, 3.6}, {3, 0.1}, {3, 4.6}, {2, 5.9}};
+    // a beryllium atom: 4 protons and 5 neutrons, and 4 electrons, one on each orbit
+    const Electron electrons[] = {{0, 3.3}, {1, 3.3}, {2, 5.7}, {3, 2.7}};
 
     QPen orbitPen(QColor(150, 150, 155), 2.4, Qt::SolidLine, Qt::RoundCap);
     QPen farPen(QColor(190, 190, 195), 2.0, Qt::SolidLine, Qt::RoundCap);
@@ -919,7 +929,7 @@ QImage whiteAtomSlide()
     for (const Orbit& o : orbits)
         drawOrbitHalf(p, cam, o, false, farPen);
     electronsIn(false);
-    drawNucleus(p, cam, nucleus(24, 22), 22, 1.1, QColor(215, 30, 30), QColor(30, 80, 210));
+    drawNucleus(p, cam, nucleus(4, 5, 27), 27, QColor(215, 30, 30), QColor(30, 80, 210));
     for (const Orbit& o : orbits)
         drawOrbitHalf(p, cam, o, true, orbitPen);
     electronsIn(true);
