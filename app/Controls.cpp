@@ -62,6 +62,38 @@ public:
     Handler click;
 };
 
+// A check box drawn as a push button. Ticked, it stays pushed in: a darker
+// face in a sunken bevel, its caption one pixel down and to the right.
+class ToggleWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (!isChecked()) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, palette().color(QPalette::Button).darker(140));
+        const QColor shadow(64, 64, 64), darkShadow(16, 16, 16), light(255, 255, 255);
+        p.setPen(darkShadow);
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(shadow);
+        p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+        p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+        p.setPen(light);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.setFont(font());
+        p.drawText(r.translated(1, 1), Qt::AlignCenter, text());
+    }
+};
+
 } // namespace
 
 // ---- Option button -------------------------------------------------------
@@ -107,11 +139,9 @@ protected:
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
     }
-    // The whole control answers a click, as the wrapped caption fills it.
-    bool hitButton(const QPoint& pos) const override
-    {
-        return wordWrap ? rect().contains(pos) : QRadioButton::hitButton(pos);
-    }
+    // The whole rectangle of the control is the control: a click beside a
+    // short caption selects it too.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 public:
     OptionButton* owner;
@@ -122,6 +152,10 @@ namespace {
 class CheckWidget : public QCheckBox {
 public:
     using QCheckBox::QCheckBox;
+
+protected:
+    // As with option buttons, a click anywhere in the rectangle flips the tick.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class FrameWidget : public QGroupBox {
@@ -360,7 +394,7 @@ void OptionButton::setWordWrap(bool on)
 
 CheckBox::CheckBox(Parent parent, const char* name, const QString& caption, Place design,
                    double fontPoints, Style style)
-    : Control(style == Style::Graphical ? static_cast<QWidget*>(new ButtonWidget(caption))
+    : Control(style == Style::Graphical ? static_cast<QWidget*>(new ToggleWidget(caption))
                                         : static_cast<QWidget*>(new CheckWidget(caption)),
               parent, name, design)
 {
@@ -474,7 +508,9 @@ HScrollBar::HScrollBar(Parent parent, const char* name, Place design, int minimu
     s->setTracking(false);  // valueChanged comes once the thumb is let go
 }
 
-int HScrollBar::value() const { return static_cast<QScrollBar*>(w)->value(); }
+// While the thumb is dragged the value follows it, though Change waits for
+// the thumb to be let go.
+int HScrollBar::value() const { return static_cast<QScrollBar*>(w)->sliderPosition(); }
 void HScrollBar::setValue(int v) { static_cast<QScrollBar*>(w)->setValue(v); }
 int HScrollBar::minimum() const { return static_cast<QScrollBar*>(w)->minimum(); }
 int HScrollBar::maximum() const { return static_cast<QScrollBar*>(w)->maximum(); }

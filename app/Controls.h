@@ -4,8 +4,9 @@
 // Each control owns one Qt widget that carries the control's name as its
 // object name. They differ from plain Qt widgets where the program relies on
 // it: a value set from code raises Click as a user's click does, option
-// buttons may all be off, and a scroll bar reports a change only once the
-// thumb is let go.
+// buttons may all be off, a click anywhere in an option button's or a check
+// box's rectangle is theirs, a ticked graphical check box looks pressed in,
+// and a scroll bar reports a change only once the thumb is let go.
 
 #include "app/Types.h"
 
@@ -173,11 +174,13 @@ class HScrollBar : public Control {
 public:
     HScrollBar(Parent parent, const char* name, Place design, int minimum, int maximum, int value);
 
+    // Follows the thumb while it is dragged.
     int value() const;
     void setValue(int v);  // raises Change when the value changes
     int minimum() const;
     int maximum() const;
-    // Raised whenever the value changes, but not while the thumb is dragged.
+    // Raised whenever the value changes, but not while the thumb is dragged:
+    // a drag raises it once, when the thumb is let go.
     void onChange(Handler h);
 };
 

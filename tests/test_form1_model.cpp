@@ -156,6 +156,32 @@ private slots:
         checkElectrons(f(), 10);
     }
 
+    // A click in the empty part of an option's rectangle chooses it; with
+    // "Вперёд" two quick presses of the right button turn the overlay on
+    // and off again, as two slow ones do.
+    void clickBesideTheCaptionAndAQuickRightPair()
+    {
+        QWidget* forward = f().Option14.widget();
+        session::click(forward, QPoint(forward->width() - 3, forward->height() / 2));
+        QCOMPARE(f().БезОрбит, True);
+        QWidget* neon = f().Option12.widget();
+        session::click(neon, QPoint(neon->width() - 3, neon->height() / 2));
+        QVERIFY(f().Option12.value());
+        QCOMPARE(f().Label1.caption(), QString::fromUtf8("Неон"));
+        QCOMPARE(f().ОрбитыПоказаны, Flag(0));
+
+        QWidget* area = f().Picture1.widget();
+        QTest::mousePress(area, Qt::RightButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(area, Qt::RightButton, {}, QPoint(20, 20));
+        QCOMPARE(f().ОрбитыПоказаны, True);
+        // the second press comes as the platform's double click
+        QTest::mouseDClick(area, Qt::RightButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(area, Qt::RightButton, {}, QPoint(20, 20));
+        QCOMPARE(f().ОрбитыПоказаны, Flag(0));
+        QVERIFY(!near(f().Picture1.image(), ellipseTop(f().Picture1, 85, 0.78), colour::Blue));
+        checkElectrons(f(), 10);
+    }
+
     // After "Рисунок" has put the model back (flag 0) the right button only
     // draws the overlay over it, with its white point on the nucleus.
     void rightPressWhenTheFlagIsOff()

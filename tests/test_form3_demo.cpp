@@ -2,6 +2,7 @@
 // the lines read from the plate's pixels during a frame wait, the scale,
 // the slit, stopping, and loops that go on while hidden or nested.
 #include "Session.h"
+#include "Thumb.h"
 
 #include "spectra/Form3.h"
 #include "spectra/Rainbow.h"
@@ -206,6 +207,34 @@ private slots:
         QCOMPARE(f.Щель, std::int16_t(5));
         QCOMPARE(f.Label2.caption(), s("Ширина щели каллиматора  .5 мм"));
         QVERIFY(f.Picture1.image() == kept);
+    }
+
+    // While the pupil drags the slit bar's thumb, the frames follow the
+    // hand; the label and the lines do not wait for the thumb to be let go.
+    void slitFollowsTheDraggedThumb()
+    {
+        Form3& f = openSpectra();
+        f.Check1.setValue(1);
+        QWidget* bar = f.HScroll1.widget();
+        const QPoint grab = thumb::middleOf(bar);
+        const QPoint end(bar->width() - 2, grab.y());
+        QString labelWhileHeld;
+        QImage frameWhileHeld;
+        std::int16_t slitWhileHeld = 0;
+        runDemo(f, {[&] {
+                        QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+                        QTest::mouseMove(bar, end);
+                    },
+                    [&] {
+                        labelWhileHeld = f.Label2.caption();
+                        slitWhileHeld = f.Щель;
+                        frameWhileHeld = f.Picture1.image();
+                        QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
+                    }});
+        QCOMPARE(labelWhileHeld, s("Ширина щели каллиматора  1 мм"));
+        QCOMPARE(slitWhileHeld, std::int16_t(10));
+        QCOMPARE(runWidth(frameWhileHeld, column(f, 656), 200), 10);
+        QCOMPARE(f.HScroll1.value(), 10);
     }
 
     // "Стоп": the last frame stays, with the scale drawn again over it; a new

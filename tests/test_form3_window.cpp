@@ -260,6 +260,31 @@ private slots:
         QCOMPARE(f.Frame1.left(), 60 * 15);
     }
 
+    // A ticked gas toggle is plainly pushed in: a darker face, a sunken edge
+    // (dark above, light below), the caption moved down and right.
+    void tickedTogglesLookPressedIn()
+    {
+        Form3& f = openSpectra();
+        QWidget* h = f.Check1.widget();
+        const auto brightness = [](const QImage& img, QRect r) {
+            long sum = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    sum += qGray(img.pixel(x, y));
+            return double(sum) / (r.width() * r.height());
+        };
+        const QImage up = h->grab().toImage();
+        f.Check1.setValue(1);
+        const QImage down = h->grab().toImage();
+        const QRect face(3, 3, 6, up.height() - 6);  // beside the caption
+        QVERIFY2(brightness(up, face) - brightness(down, face) > 40,
+                 qPrintable(QString("%1 %2").arg(brightness(up, face)).arg(brightness(down, face))));
+        const QRect top(2, 0, down.width() - 4, 1), bottom(2, down.height() - 1, down.width() - 4, 1);
+        QVERIFY(brightness(down, bottom) - brightness(down, top) > 100);
+        f.Check1.setValue(0);
+        QVERIFY(h->grab().toImage() == up);
+    }
+
     void waysBack_data()
     {
         QTest::addColumn<QString>("way");

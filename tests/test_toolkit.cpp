@@ -4,6 +4,8 @@
 #include "app/EventPump.h"
 #include "app/Random.h"
 
+#include "Thumb.h"
+
 #include <QAbstractButton>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +77,41 @@ private slots:
         QCOMPARE(clicks, 2);
     }
 
+    // The whole rectangle of an option button or a check box is the
+    // control: a click in the empty part beside a short caption counts.
+    void clicksAnywhereOnTheControl_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("option") << "option";
+        QTest::newRow("wrapped option") << "wrapped";
+        QTest::newRow("check box") << "check";
+    }
+    void clicksAnywhereOnTheControl()
+    {
+        QFETCH(QString, kind);
+        QWidget window;
+        window.resize(400, 200);
+        window.show();
+        // a short caption in a wide box: most of the box is empty
+        const Place place{0, 0, 4500, 375};
+        OptionButton option(&window, "o", "H", place, 9.75);
+        option.setWordWrap(kind == "wrapped");
+        CheckBox box(&window, "c", "H", {0, 600, 4500, 375}, 9.75);
+        int clicks = 0;
+        option.onClick([&] { ++clicks; });
+        box.onClick([&] { ++clicks; });
+        QWidget* w = kind == "check" ? box.widget() : option.widget();
+        for (QPoint at : {QPoint(w->width() - 3, w->height() / 2), QPoint(w->width() / 2, 1),
+                          QPoint(w->width() - 1, w->height() - 1)}) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, at);
+        }
+        QCOMPARE(clicks, 3);
+        if (kind == "check")
+            QCOMPARE(box.value(), 1);  // flipped three times
+        else
+            QVERIFY(option.value());
+    }
+
     void checkBoxValueFromCode_data()
     {
         QTest::addColumn<int>("style");
@@ -131,6 +168,36 @@ private slots:
         QCOMPARE(changes, 1);
     }
 
+    // While the thumb is dragged the value follows it; Change comes once,
+    // when the thumb is let go.
+    void scrollBarValueFollowsTheThumb()
+    {
+        QWidget window;
+        window.resize(300, 100);
+        window.show();
+        HScrollBar bar(&window, "bar", {0, 0, 2775, 615}, 1, 10, 3);
+        int changes = 0;
+        QList<int> valuesAtChange;
+        bar.onChange([&] {
+            ++changes;
+            valuesAtChange << bar.value();
+        });
+        auto* s = bar.widget();
+        const QPoint grab = thumb::middleOf(s);
+        QTest::mousePress(s, Qt::LeftButton, {}, grab);
+        QTest::mouseMove(s, QPoint(s->width() - 2, grab.y()));
+        QCOMPARE(bar.value(), 10);
+        QCOMPARE(changes, 0);
+        QTest::mouseMove(s, QPoint(s->width() / 2, grab.y()));
+        const int midway = bar.value();
+        QVERIFY2(midway > 3 && midway < 10, qPrintable(QString::number(midway)));
+        QCOMPARE(changes, 0);
+        QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(s->width() / 2, grab.y()));
+        QCOMPARE(changes, 1);
+        QCOMPARE(valuesAtChange, QList<int>{midway});
+        QCOMPARE(bar.value(), midway);
+    }
+
     // A click that arrives during the wait is handled inside it, and the
     // wait still ends on time.
     void frameWaitHandlesEventsAndEndsOnTime()
@@ -142,7 +209,8 @@ private slots:
         int clicks = 0;
         double clickedAt = 0;
         b.onClick([&] { ++clicks; clickedAt = clock::seconds(); });
-        QTimer::singleShot(1, &window, [&] { QTest::mouseClick(b.widget(), Qt::LeftButton); });
+        // posted before the wait, so that a busy machine cannot deliver it after
+        QTimer::singleShot(0, &window, [&] { QTest::mouseClick(b.widget(), Qt::LeftButton); });
 
         const double start = clock::seconds();
         frameWait(0.02);
