@@ -389,9 +389,13 @@ protected:
                         scaleTopLeft.y() + (std::floor(px.y()) + 0.5) / unitsToPxY()};
         mouseDown(button, shift, u.x(), u.y());
     }
+    // Only a pair of left presses makes a double click; a quick second press
+    // of any other button is a press like the first.
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
-        if (e->button() == Qt::LeftButton && dblClick)
+        if (e->button() != Qt::LeftButton)
+            mousePressEvent(e);
+        else if (dblClick)
             dblClick();
     }
 
@@ -499,10 +503,23 @@ void DrawingSurface::point(QPointF at, Colour c)
             s->touched(QRect(p, QSize(1, 1)));
         }
     } else {
-        QPainter& painter = s->painter();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(toQColor(c));
-        painter.drawEllipse(QRectF(p.x() - wpx / 2.0 + 0.5, p.y() - wpx / 2.0 + 0.5, wpx, wpx));
+        // A round dot wpx pixels across, centred as a wide line is: the
+        // pixels whose centres lie within half the width of its middle.
+        const int lo = -(wpx / 2);
+        const double middleX = p.x() + lo + wpx / 2.0;
+        const double middleY = p.y() + lo + wpx / 2.0;
+        const double r2 = wpx * wpx / 4.0 + 1e-9;
+        const QRgb rgb = toQColor(c).rgb();
+        for (int y = p.y() + lo; y < p.y() + lo + wpx; ++y) {
+            const double dy = y + 0.5 - middleY;
+            int first = p.x() + lo, last = p.x() + lo + wpx - 1;
+            while (first <= last && std::pow(first + 0.5 - middleX, 2) + dy * dy > r2) {
+                ++first;
+                --last;
+            }
+            if (first <= last)
+                s->fillPixels(QRect(QPoint(first, y), QPoint(last, y)), rgb);
+        }
         s->touched(QRect(p, QSize(1, 1)).adjusted(-wpx, -wpx, wpx, wpx));
     }
 }

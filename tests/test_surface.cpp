@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+
 using namespace app;
 
 namespace {
@@ -165,6 +167,60 @@ private slots:
             QCOMPARE(count, width);
         }
         QCOMPARE(s.current(), QPointF(50, 40));
+    }
+
+    // A point of draw width w is a dot w pixels across, both ways.
+    void dotsOfADrawWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        for (int w : {1, 2, 3, 4, 10})
+            QTest::newRow(qPrintable(QString::number(w))) << w;
+    }
+    void dotsOfADrawWidth()
+    {
+        QFETCH(int, width);
+        DrawingSurface s(&window, "s", {0, 0, 60 * 15, 60 * 15});
+        s.setBackColour(colour::Black);
+        s.setUserScale({0, 0}, {60, 60});
+        s.setDrawWidth(width);
+        s.point({30, 30}, colour::White);
+        const QImage img = s.image();
+        int widest = 0, tallest = 0;
+        for (int k = 0; k < 60; ++k) {
+            int across = 0, down = 0;
+            for (int j = 0; j < 60; ++j) {
+                across += fromQColor(QColor(img.pixel(j, k))) == colour::White;
+                down += fromQColor(QColor(img.pixel(k, j))) == colour::White;
+            }
+            widest = std::max(widest, across);
+            tallest = std::max(tallest, down);
+        }
+        QCOMPARE(widest, width);
+        QCOMPARE(tallest, width);
+        QVERIFY(s.pixel({30, 30}) == colour::White);
+        QCOMPARE(s.current(), QPointF(30, 30));
+    }
+
+    // Two quick presses of the right button are two presses, not a double
+    // click; only a left pair is a double click, after its first press.
+    void quickPairsOfPresses()
+    {
+        window.show();
+        DrawingSurface s(&window, "s", {0, 0, 100 * 15, 100 * 15});
+        QList<int> presses;
+        int doubles = 0;
+        s.onMouseDown([&](int button, int, double, double) { presses << button; });
+        s.onDblClick([&] { ++doubles; });
+        for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton, Qt::LeftButton}) {
+            QTest::mousePress(s.widget(), b, {}, QPoint(20, 20));
+            QTest::mouseRelease(s.widget(), b, {}, QPoint(20, 20));
+            QTest::mouseDClick(s.widget(), b, {}, QPoint(20, 20));
+            QTest::mouseRelease(s.widget(), b, {}, QPoint(20, 20));
+        }
+        QCOMPARE(presses, (QList<int>{mouse::Right, mouse::Right, mouse::Middle, mouse::Middle,
+                                      mouse::Left}));
+        QCOMPARE(doubles, 1);
+        window.hide();
     }
 
     void relativeLinesAndPrint()
