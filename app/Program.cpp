@@ -9,7 +9,9 @@
 #include "spectra/Form3.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,19 @@ namespace app {
 namespace {
 Edition current = Edition::Second;
 std::function<void()> ending;
+
+// The toolkit's own texts (the text box's menu, the scroll bar's menu) in
+// Russian, like every other text the program shows.
+void installRussianToolkitTexts()
+{
+    static QTranslator* russian = nullptr;
+    if (russian)
+        return;
+    russian = new QTranslator(QCoreApplication::instance());
+    if (russian->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(russian);
+}
+
 } // namespace
 
 Edition edition() { return current; }
@@ -29,6 +44,7 @@ void startProgram(Edition e)
     // One look on every desktop, with the button colours the windows set.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
+    installRussianToolkitTexts();
 
     forms::define(QStringLiteral("Form1"), [] { return new Form1; });
     forms::define(QStringLiteral("Form2"), [] { return new Form2; });

@@ -7,10 +7,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
+
+#include <memory>
 
 namespace {
 
@@ -74,6 +78,23 @@ private slots:
                  qPrintable(QStringLiteral("end of text at %1,%2").arg(last.x()).arg(last.y())));
         QVERIFY(last.top() > 3 * edit->fontMetrics().height());  // several lines
         QCOMPARE(edit->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // The text box's own menu (right click) speaks Russian like the rest.
+    void textMenuInRussian()
+    {
+        openHelp();
+        std::unique_ptr<QMenu> menu(box()->createStandardContextMenu());
+        int named = 0;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            const QString caption = a->text().section(QLatin1Char('\t'), 0, 0);
+            QVERIFY2(!caption.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+                     qPrintable(caption));
+            ++named;
+        }
+        QVERIFY(named >= 5);
     }
 
     void waysBack_data()
