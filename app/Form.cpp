@@ -1,11 +1,16 @@
 #include "app/Form.h"
 
 #include "app/Pictures.h"
+#include "app/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace app {
 
@@ -16,13 +21,32 @@ Form::Form(const char* name, const QString& caption, int left, int top, int widt
     const QImage icon = picture(QStringLiteral("icon"));
     if (!icon.isNull())
         setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-    setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+    designPlace = QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+    setGeometry(designPlace);
 }
 
 int Form::innerWidth() const { return toTwips(width()); }
 int Form::innerHeight() const { return toTwips(height()); }
-int Form::outerWidth() const { return toTwips(frameGeometry().width()); }
-int Form::outerHeight() const { return toTwips(frameGeometry().height()); }
+int Form::outerWidth() const { return toTwips(outerSize().width()); }
+int Form::outerHeight() const { return toTwips(outerSize().height()); }
+
+QMargins Form::frame() const
+{
+    const QWindow* w = windowHandle();
+    if (!w)
+        return {};
+    // While the window manager puts its frame round the window, the frame
+    // may be reported smaller than the window: not known yet.
+    const QMargins m = w->frameMargins();
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0)
+        return {};
+    return m;
+}
+
+QSize Form::outerSize() const
+{
+    return size().grownBy(frame());
+}
 
 void Form::resizeInner(int widthTwips, int heightTwips)
 {
@@ -33,8 +57,9 @@ void Form::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     if (!shownOnce && !e->spontaneous()) {
+        placeOnScreen();
         shownOnce = true;
-        Form_Resize();
+        layOut();
     }
 }
 
@@ -43,7 +68,66 @@ void Form::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     // Before the first showing the size is only being prepared.
     if (shownOnce && e->size() != e->oldSize())
-        Form_Resize();
+        layOut();
+}
+
+bool Form::event(QEvent* e)
+{
+    const bool handled = QWidget::event(e);
+    // No event says that the window manager's frame has come or changed:
+    // any event of the window may be the first to see it. The check runs
+    // from the event loop, never inside another handler.
+    if (shownOnce && !checkQueued && isVisible()) {
+        const bool frameNews = !placedWithFrame && !frame().isNull();
+        if (frameNews || outerSize() != laidOutAt) {
+            checkQueued = true;
+            QMetaObject::invokeMethod(this, [this] { checkOuterSize(); }, Qt::QueuedConnection);
+        }
+    }
+    return handled;
+}
+
+void Form::layOut()
+{
+    laidOutAt = outerSize();
+    Form_Resize();
+}
+
+void Form::checkOuterSize()
+{
+    checkQueued = false;
+    if (!isVisible())
+        return;
+    if (!placedWithFrame && !frame().isNull())
+        placeOnScreen();
+    if (outerSize() != laidOutAt)
+        layOut();
+}
+
+void Form::placeOnScreen()
+{
+    if (placedWithFrame || isMinimized() || isMaximized() || isFullScreen())
+        return;
+    const QMargins frame = this->frame();
+    placedWithFrame = !frame.isNull();
+    // A window resized since it was first shown is where someone wants it.
+    if (placedSize.isValid() && size() != placedSize)
+        return;
+    const QScreen* s = screen();
+    if (!s)
+        return;
+    // From the design place, not from where the window is now: as the frame
+    // comes, the window is briefly reported at the screen's corner.
+    const QRect area = s->availableGeometry();
+    const QRect outer = designPlace.marginsAdded(frame);
+    const screen::Box fitted = screen::fit({outer.x(), outer.y(), outer.width(), outer.height()},
+                                           {area.x(), area.y(), area.width(), area.height()},
+                                           shrinksToFit);
+    QRect inner = QRect(fitted.left, fitted.top, fitted.width, fitted.height).marginsRemoved(frame);
+    inner.setSize(inner.size().expandedTo(QSize(1, 1)));
+    if (inner != geometry())
+        setGeometry(inner);
+    placedSize = size();
 }
 
 void Form::mousePressEvent(QMouseEvent* e)

@@ -8,6 +8,7 @@
 
 #include "app/Types.h"
 
+#include <QMargins>
 #include <QWidget>
 
 namespace app {
@@ -40,6 +41,11 @@ public:
     virtual void Form_Close() = 0;
 
 protected:
+    // The main window and the volume view lay themselves out from their
+    // size; a screen too small for them makes them smaller as well.
+    void setShrinksToFit(bool on) { shrinksToFit = on; }
+
+    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -48,8 +54,25 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The window manager's frame and caption round the inner area, in
+    // pixels; none until it is known.
+    QMargins frame() const;
+    QSize outerSize() const;
+    void layOut();
+    void placeOnScreen();
+    void checkOuterSize();
+
     bool shownOnce = false;
     bool pressed = false;
+    bool shrinksToFit = false;
+    // The design place of the inner area, in pixels of the screen.
+    QRect designPlace;
+    // Placed with the window manager's frame known; the size it was given.
+    bool placedWithFrame = false;
+    QSize placedSize;
+    bool checkQueued = false;
+    // The outer size, in pixels, that the last layout saw.
+    QSize laidOutAt;
 };
 
 } // namespace app

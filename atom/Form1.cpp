@@ -77,9 +77,11 @@ void Form1::Form_Load()
     Frame2.setVisible(false);
 }
 
-// "Объём" keeps its design place.
+// "Объём" keeps the offsets its design place has at the design size.
 void Form1::layOutOwnControls()
 {
+    if (Command8)
+        Command8->move(innerWidth() - 1740, innerHeight() - 2595);
     Command5.move(innerWidth() - 3800, innerHeight() - 1400);
     Command6.move(innerWidth() - 1500, innerHeight() - 5300);
     Command7.move(innerWidth() - 3800, innerHeight() - 2100);

@@ -35,6 +35,7 @@ ModelWindow::ModelWindow(const char* name, const QString& windowCaption, Place i
       Check1(this, "Check1", s("Следы"), d.Check1, 9.75),
       Label1(this, "Label1", s("Label1"), d.Label1, 9.75)
 {
+    setShrinksToFit(true);
     Picture1.setBackColour(colour::White);
 
     Command1.onClick([this] { Command1_Click(); });

@@ -7,7 +7,7 @@
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEVMAR_SCREEN_CONFIG);
     QApplication application(argc, argv);
     const auto wanted = [&](const char* name) {
         if (argc < 2)

@@ -2,7 +2,11 @@
 # Installs the Debian packages that building and testing Tevmar need, when
 # they are missing. Runs apt as root, or through sudo.
 set -euo pipefail
-packages=(cmake make g++ qt6-base-dev libgl-dev fonts-liberation2 xvfb xdotool)
+# The program: the compiler, Qt with its Russian translation, the fonts.
+# The tests of the real program on a desktop: a virtual X server, a window
+# manager, and the tools that click it and read its windows.
+packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2
+          xvfb openbox xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -64,7 +64,8 @@ private slots:
         // only the model area changes size
         QCOMPARE(f.Command2.width(), 1335);
         QCOMPARE(f.Command2.height(), 495);
-        // "Объём" keeps its design place
+        // "Объём" is laid out with the others and stays at its design place
+        // at the design size
         QVERIFY(f.Command8);
         QCOMPARE(f.Command8->left(), 13320);
         QCOMPARE(f.Command8->top(), 6000);
@@ -87,6 +88,7 @@ private slots:
             {&f.Command7, 3800, 2100}, {&f.Check1, 1700, 3000}, {&f.Option3, 3800, 2500},
             {&f.Option7, 3800, 4500}, {&f.Option12, 3800, 7000}, {&f.Frame1, 1800, 4800},
             {&f.Image4, 1800, 7000}, {&f.Image3, 3800, 750}, {&f.Label1, 3800, 8300},
+            {f.Command8.get(), 1740, 2595},
         };
         for (const Expect& e : table) {
             QCOMPARE(e.c->left(), sw - e.right);

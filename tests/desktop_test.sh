@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs the desktop check on a virtual X screen of the size given, under the
+# openbox window manager, as on a school desktop.
+#
+#   desktop_test.sh WIDTHxHEIGHT PATH/TO/desktop_check PATH/TO/Tevmar1
+set -u
+size=$1 check=$2 program=$3
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 1; }
+done
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+xpid=$!
+cleanup() {
+  [ -n "${wpid:-}" ] && kill "$wpid" 2>/dev/null
+  kill "$xpid" 2>/dev/null
+  rm -f "$displayfile"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
+[ -s "$displayfile" ] || { echo "the X server did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$displayfile")"
+openbox >/dev/null 2>&1 &
+wpid=$!
+# openbox is ready once it has announced itself on the root window
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
+TEVMAR_PROGRAM=$program QT_QPA_PLATFORM=xcb "$check"
