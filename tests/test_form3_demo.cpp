@@ -1,8 +1,8 @@
 // The spectrum demo on the real window: the refresh loop started by "Пуск",
 // the lines read from the plate's pixels during a frame wait, the scale,
 // the slit, stopping, and loops that go on while hidden or nested.
+#include "ScrollBars.h"
 #include "Session.h"
-#include "Thumb.h"
 
 #include "spectra/Form3.h"
 #include "spectra/Rainbow.h"
@@ -216,7 +216,7 @@ private slots:
         Form3& f = openSpectra();
         f.Check1.setValue(1);
         QWidget* bar = f.HScroll1.widget();
-        const QPoint grab = thumb::middleOf(bar);
+        const QPoint grab = scrollbars::thumbOf(bar);
         const QPoint end(bar->width() - 2, grab.y());
         QString labelWhileHeld;
         QImage frameWhileHeld;

@@ -1,5 +1,6 @@
 // The slides window: one slide at a time chosen with the scroll bar, the
 // first opening hiding the main window, the margin leading back.
+#include "ScrollBars.h"
 #include "Session.h"
 
 #include "help/Form4.h"
@@ -7,8 +8,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 namespace {
@@ -45,18 +44,7 @@ QScrollBar* bar() { return static_cast<QScrollBar*>(session::control("Form4", "H
 // Where a part of the scroll bar (arrow, thumb) is drawn.
 QRect barPart(QStyle::SubControl part)
 {
-    QScrollBar* s = bar();
-    QStyleOptionSlider option;
-    option.initFrom(s);
-    option.orientation = Qt::Horizontal;
-    option.minimum = s->minimum();
-    option.maximum = s->maximum();
-    option.sliderPosition = s->sliderPosition();
-    option.sliderValue = s->value();
-    option.singleStep = s->singleStep();
-    option.pageStep = s->pageStep();
-    option.subControls = QStyle::SC_All;
-    return s->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, s);
+    return scrollbars::partOf(bar(), part);
 }
 
 void clickArrow(QStyle::SubControl arrow, int times)

@@ -4,7 +4,7 @@
 #include "app/EventPump.h"
 #include "app/Random.h"
 
-#include "Thumb.h"
+#include "ScrollBars.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -183,7 +183,7 @@ private slots:
             valuesAtChange << bar.value();
         });
         auto* s = bar.widget();
-        const QPoint grab = thumb::middleOf(s);
+        const QPoint grab = scrollbars::thumbOf(s);
         QTest::mousePress(s, Qt::LeftButton, {}, grab);
         QTest::mouseMove(s, QPoint(s->width() - 2, grab.y()));
         QCOMPARE(bar.value(), 10);
