@@ -1,5 +1,6 @@
 // Draws every picture, writes each as a JPEG file and writes a C++ source
-// that embeds them all.
+// that embeds them all. The window icon is also written as tevmar.png, the
+// icon the desktop's menu shows for an installed program.
 //
 //   tevmar-pictures OUTPUT_DIR GENERATED_SOURCE
 
@@ -47,6 +48,11 @@ int main(int argc, char* argv[])
         QFile file(outDir + QLatin1Char('/') + p.name + QStringLiteral(".jpg"));
         if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size()) {
             std::fprintf(stderr, "could not write %s\n", qPrintable(file.fileName()));
+            return 1;
+        }
+        if (p.name == QLatin1String("icon")
+            && !image.save(outDir + QStringLiteral("/tevmar.png"), "PNG")) {
+            std::fprintf(stderr, "could not write the menu icon\n");
             return 1;
         }
         source += "static const unsigned char picture" + QByteArray::number(index) + "[] = {";

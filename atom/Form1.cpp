@@ -1,8 +1,8 @@
 #include "atom/Form1.h"
 
-#include "app/Pictures.h"
-#include "app/Program.h"
-#include "app/Registry.h"
+#include "toolkit/Pictures.h"
+#include "toolkit/Program.h"
+#include "toolkit/Registry.h"
 
 #include <QString>
 

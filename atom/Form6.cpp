@@ -1,6 +1,6 @@
 #include "atom/Form6.h"
 
-#include "app/Registry.h"
+#include "toolkit/Registry.h"
 
 #include <QString>
 

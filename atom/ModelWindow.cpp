@@ -1,7 +1,7 @@
 #include "atom/ModelWindow.h"
 
-#include "app/Clock.h"
-#include "app/EventPump.h"
+#include "toolkit/Clock.h"
+#include "toolkit/EventPump.h"
 
 #include <QString>
 

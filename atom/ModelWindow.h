@@ -7,10 +7,10 @@
 // orbit picture and the overlay toggle), its own design places and its own
 // extras.
 
-#include "app/Controls.h"
-#include "app/DrawingSurface.h"
-#include "app/Form.h"
 #include "atom/Geometry.h"
+#include "toolkit/Controls.h"
+#include "toolkit/DrawingSurface.h"
+#include "toolkit/Form.h"
 
 #include <array>
 

@@ -8,10 +8,10 @@
 // of its own wait: the clearing and the redraw of the model.
 #include "Bench.h"
 
-#include "app/Clock.h"
-#include "app/Program.h"
-#include "app/Registry.h"
 #include "atom/Form1.h"
+#include "program/Start.h"
+#include "toolkit/Clock.h"
+#include "toolkit/Registry.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

@@ -4,10 +4,10 @@
 // processor time as a share of one core.
 #include "Bench.h"
 
-#include "app/Clock.h"
-#include "app/Program.h"
-#include "app/Registry.h"
+#include "program/Start.h"
 #include "spectra/Form3.h"
+#include "toolkit/Clock.h"
+#include "toolkit/Registry.h"
 
 #include <QTimer>
 

@@ -2,8 +2,8 @@
 // its frames, with nothing drawn in between.
 #include "Bench.h"
 
-#include "app/Clock.h"
-#include "app/EventPump.h"
+#include "toolkit/Clock.h"
+#include "toolkit/EventPump.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "help/Form4.h"
 
-#include "app/Pictures.h"
-#include "app/Registry.h"
+#include "toolkit/Pictures.h"
+#include "toolkit/Registry.h"
 
 using namespace app;
 

@@ -3,8 +3,8 @@
 // time, chosen with the scroll bar; a click on the margin leads back to the
 // main window.
 
-#include "app/Controls.h"
-#include "app/Form.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "help/Form5.h"
 
-#include "app/Registry.h"
+#include "toolkit/Registry.h"
 
 using namespace app;
 

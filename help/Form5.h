@@ -2,8 +2,8 @@
 // The help window: one fixed help text in an editable box; a click on the
 // text or on the window around it leads back to the main window.
 
-#include "app/Controls.h"
-#include "app/Form.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
 
 #include <QString>
 

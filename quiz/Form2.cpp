@@ -1,9 +1,9 @@
 #include "quiz/Form2.h"
 
-#include "app/NumberText.h"
-#include "app/Registry.h"
 #include "quiz/Mark.h"
 #include "quiz/QuestionBank.h"
+#include "toolkit/NumberText.h"
+#include "toolkit/Registry.h"
 
 using namespace app;
 

@@ -3,8 +3,8 @@
 // questions with their right answers, and the test mode that asks them one
 // at a time, counts right and wrong answers and gives a mark.
 
-#include "app/Controls.h"
-#include "app/Form.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Form.h"
 
 #include <QString>
 

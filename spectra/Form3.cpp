@@ -1,15 +1,15 @@
 #include "spectra/Form3.h"
 
-#include "app/Clock.h"
-#include "app/EventPump.h"
-#include "app/Fonts.h"
-#include "app/NumberText.h"
-#include "app/Pictures.h"
-#include "app/Random.h"
-#include "app/Registry.h"
 #include "spectra/ColourBands.h"
 #include "spectra/LineTables.h"
 #include "spectra/Mixtures.h"
+#include "toolkit/Clock.h"
+#include "toolkit/EventPump.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/NumberText.h"
+#include "toolkit/Pictures.h"
+#include "toolkit/Random.h"
+#include "toolkit/Registry.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 // with its line drawing and wavelength scale, the refresh loop, the
 // wavelength and colour probe, the gas-mixture exercise and the author frame.
 
-#include "app/Controls.h"
-#include "app/DrawingSurface.h"
-#include "app/Form.h"
+#include "toolkit/Controls.h"
+#include "toolkit/DrawingSurface.h"
+#include "toolkit/Form.h"
 
 #include <array>
 #include <cstdint>

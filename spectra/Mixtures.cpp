@@ -1,6 +1,6 @@
 #include "spectra/Mixtures.h"
 
-#include "app/Random.h"
+#include "toolkit/Random.h"
 
 #include <array>
 

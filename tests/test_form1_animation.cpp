@@ -8,9 +8,9 @@
 #include "Pixels.h"
 #include "Session.h"
 
-#include "app/Clock.h"
 #include "atom/Form1.h"
 #include "atom/Geometry.h"
+#include "toolkit/Clock.h"
 
 #include <QScreen>
 #include <QTest>

@@ -3,8 +3,8 @@
 // with its drag, and the ways back.
 #include "Session.h"
 
-#include "app/Pictures.h"
 #include "spectra/Form3.h"
+#include "toolkit/Pictures.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 // The five slides as the program embeds them: the sizes the slides window
 // is designed for, real drawings, and the grounds of the two renderings.
-#include "app/Pictures.h"
+#include "toolkit/Pictures.h"
 
 #include <QColor>
 #include <QImage>

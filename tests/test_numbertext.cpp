@@ -1,5 +1,5 @@
 // Number to text, as the result lines and the drawing surfaces write numbers.
-#include "app/NumberText.h"
+#include "toolkit/NumberText.h"
 
 #include <QTest>
 

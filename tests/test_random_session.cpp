@@ -6,10 +6,10 @@
 // number of actions per edition.
 #include "Session.h"
 
-#include "app/Clock.h"
 #include "atom/Form1.h"
 #include "atom/ModelWindow.h"
 #include "spectra/Form3.h"
+#include "toolkit/Clock.h"
 
 #include <QAbstractButton>
 #include <QApplication>

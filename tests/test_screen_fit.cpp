@@ -1,5 +1,5 @@
 // Where a window goes on a screen too small for its design place.
-#include "app/ScreenFit.h"
+#include "toolkit/ScreenFit.h"
 
 #include <QTest>
 

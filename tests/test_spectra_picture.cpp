@@ -3,9 +3,9 @@
 // against the table the pupil should see, and the ruler's ticks.
 //
 // JPEG moves colours a little, so colours are compared with a tolerance.
-#include "app/Pictures.h"
-#include "app/Types.h"
 #include "spectra/Rainbow.h"
+#include "toolkit/Pictures.h"
+#include "toolkit/Types.h"
 
 #include <QGuiApplication>
 #include <QTest>

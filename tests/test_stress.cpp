@@ -11,13 +11,13 @@
 #include "Pixels.h"
 #include "Session.h"
 
-#include "app/Clock.h"
-#include "app/NumberText.h"
 #include "atom/Form1.h"
 #include "atom/Form6.h"
 #include "spectra/ColourBands.h"
 #include "spectra/Form3.h"
 #include "spectra/Mixtures.h"
+#include "toolkit/Clock.h"
+#include "toolkit/NumberText.h"
 
 #include <QAbstractEventDispatcher>
 #include <QRandomGenerator>

@@ -1,5 +1,5 @@
 // The drawing surface: user scale, circles, fill, pixels and the background picture.
-#include "app/DrawingSurface.h"
+#include "toolkit/DrawingSurface.h"
 
 #include <QApplication>
 #include <QTest>

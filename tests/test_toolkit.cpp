@@ -1,8 +1,8 @@
 // The toolkit layer's controls and event pump, as the windows rely on them.
-#include "app/Clock.h"
-#include "app/Controls.h"
-#include "app/EventPump.h"
-#include "app/Random.h"
+#include "toolkit/Clock.h"
+#include "toolkit/Controls.h"
+#include "toolkit/EventPump.h"
+#include "toolkit/Random.h"
 
 #include "ScrollBars.h"
 

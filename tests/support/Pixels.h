@@ -1,8 +1,8 @@
 #pragma once
 // Reading the pixels of a drawing surface's image in tests.
 
-#include "app/DrawingSurface.h"
-#include "app/Types.h"
+#include "toolkit/DrawingSurface.h"
+#include "toolkit/Types.h"
 
 #include <QColor>
 #include <QImage>

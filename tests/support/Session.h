@@ -3,8 +3,8 @@
 // finds windows and controls by their names, clicks them, and schedules the
 // actions that must happen while a loop runs.
 
-#include "app/Program.h"
-#include "app/Registry.h"
+#include "program/Start.h"
+#include "toolkit/Registry.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,6 +1,6 @@
-#include "app/EventPump.h"
+#include "toolkit/EventPump.h"
 
-#include "app/Clock.h"
+#include "toolkit/Clock.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -1,4 +1,4 @@
-#include "app/Types.h"
+#include "toolkit/Types.h"
 
 #include <QColor>
 

@@ -1,4 +1,4 @@
-#include "app/Pictures.h"
+#include "toolkit/Pictures.h"
 
 #include <QHash>
 

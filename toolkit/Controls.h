@@ -8,7 +8,7 @@
 // box's rectangle is theirs, a ticked graphical check box looks pressed in,
 // and a scroll bar reports a change only once the thumb is let go.
 
-#include "app/Types.h"
+#include "toolkit/Types.h"
 
 #include <QFont>
 #include <QImage>

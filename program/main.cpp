@@ -1,5 +1,5 @@
 // The program's entry: the edition comes from the build (TEVMAR_EDITION).
-#include "app/Program.h"
+#include "program/Start.h"
 
 #include <QApplication>
 

@@ -6,7 +6,7 @@
 // or showing its hidden window again, wipes it to the back colour or the
 // background picture.
 
-#include "app/Controls.h"
+#include "toolkit/Controls.h"
 
 #include <QPointF>
 

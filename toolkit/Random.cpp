@@ -1,6 +1,6 @@
-#include "app/Random.h"
+#include "toolkit/Random.h"
 
-#include "app/Clock.h"
+#include "toolkit/Clock.h"
 
 #include <cmath>
 #include <random>

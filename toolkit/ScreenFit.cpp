@@ -1,4 +1,4 @@
-#include "app/ScreenFit.h"
+#include "toolkit/ScreenFit.h"
 
 #include <algorithm>
 

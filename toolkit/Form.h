@@ -6,7 +6,7 @@
 // once when it is first shown, right after Load, and again whenever its size
 // changes; showing a hidden window again raises neither.
 
-#include "app/Types.h"
+#include "toolkit/Types.h"
 
 #include <QMargins>
 #include <QWidget>

@@ -1,26 +1,21 @@
-#include "app/Program.h"
+#include "program/Start.h"
 
-#include "app/Registry.h"
 #include "atom/Form1.h"
 #include "atom/Form6.h"
 #include "help/Form4.h"
 #include "help/Form5.h"
 #include "quiz/Form2.h"
 #include "spectra/Form3.h"
+#include "toolkit/Registry.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace app {
 
 namespace {
-Edition current = Edition::Second;
-std::function<void()> ending;
 
 // The toolkit's own texts (the text box's menu, the scroll bar's menu) in
 // Russian, like every other text the program shows.
@@ -36,11 +31,9 @@ void installRussianToolkitTexts()
 
 } // namespace
 
-Edition edition() { return current; }
-
 void startProgram(Edition e)
 {
-    current = e;
+    setEdition(e);
     // One look on every desktop, with the button colours the windows set.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -55,25 +48,6 @@ void startProgram(Edition e)
         forms::define(QStringLiteral("Form6"), [] { return new Form6; });
 
     forms::show(QStringLiteral("Form1"));
-}
-
-void endProgramNow()
-{
-    std::fflush(nullptr);
-    std::_Exit(0);
-}
-
-void endProgram()
-{
-    if (ending)
-        ending();
-    else
-        endProgramNow();
-}
-
-void setProgramEnding(std::function<void()> e)
-{
-    ending = std::move(e);
 }
 
 } // namespace app

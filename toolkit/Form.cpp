@@ -1,7 +1,7 @@
-#include "app/Form.h"
+#include "toolkit/Form.h"
 
-#include "app/Pictures.h"
-#include "app/ScreenFit.h"
+#include "toolkit/Pictures.h"
+#include "toolkit/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QIcon>

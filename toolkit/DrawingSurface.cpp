@@ -1,7 +1,7 @@
-#include "app/DrawingSurface.h"
+#include "toolkit/DrawingSurface.h"
 
-#include "app/Fonts.h"
-#include "app/NumberText.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/NumberText.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 // The window registry: one instance per window class, created (and its Load
 // run) the first time any window shows or hides it, reached by class name.
 
-#include "app/Form.h"
+#include "toolkit/Form.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "app/Clock.h"
+#include "toolkit/Clock.h"
 
 #include <QTime>
 

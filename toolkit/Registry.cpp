@@ -1,4 +1,4 @@
-#include "app/Registry.h"
+#include "toolkit/Registry.h"
 
 #include <QHash>
 

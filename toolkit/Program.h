@@ -1,5 +1,6 @@
 #pragma once
-// Starting and ending the program.
+// The program as the windows know it: the edition it was started as, and
+// its ending.
 
 #include <functional>
 
@@ -9,10 +10,7 @@ enum class Edition { First, Second };
 
 // The edition the program was started as.
 Edition edition();
-
-// Defines the windows of the edition and shows the main window; main()
-// then runs the event loop.
-void startProgram(Edition e);
+void setEdition(Edition e);
 
 // Ends the program at once, also from inside the frame waits of any number
 // of running loops: every window closes and nothing is saved.

@@ -1,6 +1,6 @@
-#include "app/Controls.h"
+#include "toolkit/Controls.h"
 
-#include "app/Fonts.h"
+#include "toolkit/Fonts.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "app/NumberText.h"
+#include "toolkit/NumberText.h"
 
 #include <cmath>
 
