@@ -513,7 +513,11 @@ void DrawingSurface::point(QPointF at, Colour c)
         for (int y = p.y() + lo; y < p.y() + lo + wpx; ++y) {
             const double dy = y + 0.5 - middleY;
             int first = p.x() + lo, last = p.x() + lo + wpx - 1;
-            while (first <= last && std::pow(first + 0.5 - middleX, 2) + dy * dy > r2) {
+            const auto outside = [&](int x) {
+                const double dx = x + 0.5 - middleX;
+                return dx * dx + dy * dy > r2;
+            };
+            while (first <= last && outside(first)) {
                 ++first;
                 --last;
             }
