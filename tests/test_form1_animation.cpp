@@ -327,12 +327,14 @@ private slots:
         session::click(f().Option12.widget());
         f().Check1.setValue(1);
         int redWhileRunning = 0;
-        at(150, [&] {
+        session::Script script;
+        script.then(session::frames(f(), 8), [&] {
             redWhileRunning = count(f().Picture1.image(), colour::Red);
             session::click(f().Command2.widget());
         });
         const int oneFrame = count(f().Picture1.image(), colour::Red);
         startByButton();
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(f().Check1.value(), 0);
         QVERIFY(redWhileRunning > 3 * oneFrame);
         QVERIFY(count(f().Picture1.image(), colour::Red) >= redWhileRunning);

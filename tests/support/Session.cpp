@@ -1,11 +1,15 @@
 #include "Session.h"
 
+#include "Pixels.h"
+
 #include "atom/ModelWindow.h"
 #include "spectra/Form3.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace session {
 
@@ -78,6 +82,87 @@ void after(int ms, std::function<void()> action)
 void Schedule::at(int ms, std::function<void()> action)
 {
     QTimer::singleShot(ms, &owner, std::move(action));
+}
+
+Until frames(const ModelWindow& w, int n)
+{
+    auto from = std::make_shared<double>(0);
+    return {[&w, from] { *from = w.Угол; },
+            [&w, from, n] { return pixels::framesSince(*from, w.Угол) >= n; },
+            QStringLiteral("%1 frames of %2").arg(n).arg(w.objectName())};
+}
+
+Until frames(const Form3& w, int n)
+{
+    auto from = std::make_shared<long long>(0);
+    return {[&w, from] { *from = w.statistics.frames; },
+            [&w, from, n] { return w.statistics.frames - *from >= n; },
+            QStringLiteral("%1 frames of Form3").arg(n)};
+}
+
+Until holds(std::function<bool()> condition, const QString& what)
+{
+    return {{}, std::move(condition), what};
+}
+
+Script::Script(int deadlineMs) : deadlineMs(deadlineMs)
+{
+    poller.setInterval(1);
+    QObject::connect(&poller, &QTimer::timeout, &owner, [this] { poll(); });
+}
+
+Script& Script::then(Until until, std::function<void()> action)
+{
+    steps.push_back({std::move(until), std::move(action)});
+    if (!failed)
+        poller.start();
+    return *this;
+}
+
+Script& Script::then(std::function<void()> action)
+{
+    return then(holds([] { return true; }, QStringLiteral("nothing")), std::move(action));
+}
+
+void Script::poll()
+{
+    if (steps.empty() || failed) {
+        poller.stop();
+        return;
+    }
+    if (actionPending)
+        return;  // the next step counts from the action before it
+    Step& step = steps.front();
+    if (!armed) {
+        if (step.until.arm)
+            step.until.arm();
+        armed = true;
+        sinceArmed.start();
+    }
+    if (!step.until.holds()) {
+        if (sinceArmed.elapsed() > deadlineMs) {
+            failed = true;
+            failedWaitingFor = step.until.what;
+            steps.clear();
+            poller.stop();
+            stopEveryLoop();
+        }
+        return;
+    }
+    // The action may start a loop of its own and return only when that
+    // ends; it runs from a timer of its own, so that this one goes on
+    // looking at the next step meanwhile.
+    std::function<void()> action = std::move(step.action);
+    steps.pop_front();
+    armed = false;
+    actionPending = true;
+    if (steps.empty())
+        poller.stop();
+    QTimer::singleShot(0, &owner, [this, action = std::move(action)] {
+        actionPending = false;
+        if (action)
+            action();
+    });
 }
 
 void stopEveryLoop()

@@ -12,7 +12,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <QElapsedTimer>
+
+#include <deque>
 #include <functional>
+
+class ModelWindow;
+class Form3;
 
 namespace session {
 
@@ -55,6 +61,57 @@ private:
 
 // Ends every running loop of every window at its next test of its run flag.
 void stopEveryLoop();
+
+// What a step of a Script waits for: armed once the step before it has run,
+// then looked at from the event loop until it holds.
+struct Until {
+    std::function<void()> arm;  // may be empty
+    std::function<bool()> holds;
+    QString what;               // named when the wait fails
+};
+
+// `n` more frames of an atom window's animation, counted by its angle.
+Until frames(const ModelWindow& w, int n);
+// `n` more frames of the spectra window's refresh loop, nested loops included.
+Until frames(const Form3& w, int n);
+// Whatever the condition says; `what` names it in a failure.
+Until holds(std::function<bool()> condition, const QString& what);
+
+// Steps taken one after another, each as soon as what it waits for holds:
+// the way to act while a click that started a loop has not returned yet,
+// without guessing how many frames a busy machine draws in a given time.
+// A step that waits longer than the deadline (counted from its arming)
+// fails the script and stops every loop, so that the test ends. Steps that
+// have not run when the script goes out of scope never run.
+class Script {
+public:
+    explicit Script(int deadlineMs = 30000);
+    Script& then(Until until, std::function<void()> action);
+    // Shorthand for a step that waits for nothing.
+    Script& then(std::function<void()> action);
+
+    // Every step has run.
+    bool done() const { return steps.empty() && !failed; }
+    // What the step that failed waited for; empty when none failed.
+    QString failure() const { return failed ? failedWaitingFor : QString(); }
+
+private:
+    void poll();
+
+    struct Step {
+        Until until;
+        std::function<void()> action;
+    };
+    std::deque<Step> steps;
+    bool armed = false;
+    bool actionPending = false;
+    bool failed = false;
+    QString failedWaitingFor;
+    int deadlineMs;
+    QElapsedTimer sinceArmed;
+    QTimer poller;
+    QObject owner;  // the posted actions go with it
+};
 
 // Stops every loop should one still run `ms` milliseconds from now, so that
 // a test fails instead of hanging; `fired` says whether it had to.
