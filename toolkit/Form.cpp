@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace app {
 
@@ -30,22 +31,30 @@ int Form::innerHeight() const { return toTwips(height()); }
 int Form::outerWidth() const { return toTwips(outerSize().width()); }
 int Form::outerHeight() const { return toTwips(outerSize().height()); }
 
-QMargins Form::frame() const
+std::optional<QMargins> Form::settledFrame() const
 {
     const QWindow* w = windowHandle();
     if (!w)
-        return {};
-    // While the window manager puts its frame round the window, the frame
-    // may be reported smaller than the window: not known yet.
+        return std::nullopt;
+    // While the window manager puts its frame round the window, Qt may
+    // report it smaller than the window (negative), or with no caption
+    // yet; when the window is hidden and shown again, it reports none for
+    // a moment. None of these is the frame the window will have.
     const QMargins m = w->frameMargins();
-    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0)
-        return {};
+    if (m.left() < 0 || m.top() <= 0 || m.right() < 0 || m.bottom() < 0)
+        return std::nullopt;
     return m;
+}
+
+bool Form::frameNews() const
+{
+    const auto now = settledFrame();
+    return now && (!frameKnown || *now != knownFrame);
 }
 
 QSize Form::outerSize() const
 {
-    return size().grownBy(frame());
+    return size().grownBy(knownFrame);
 }
 
 void Form::resizeInner(int widthTwips, int heightTwips)
@@ -78,8 +87,7 @@ bool Form::event(QEvent* e)
     // any event of the window may be the first to see it. The check runs
     // from the event loop, never inside another handler.
     if (shownOnce && !checkQueued && isVisible()) {
-        const bool frameNews = !placedWithFrame && !frame().isNull();
-        if (frameNews || outerSize() != laidOutAt) {
+        if (frameNews() || outerSize() != laidOutAt) {
             checkQueued = true;
             QMetaObject::invokeMethod(this, [this] { checkOuterSize(); }, Qt::QueuedConnection);
         }
@@ -98,8 +106,15 @@ void Form::checkOuterSize()
     checkQueued = false;
     if (!isVisible())
         return;
-    if (!placedWithFrame && !frame().isNull())
+    // Only a real change of the outer size is a resize: the frame known for
+    // the first time or changed (the window maximised, say), or the window
+    // itself resized. The same frame put back round a window shown again
+    // changes nothing.
+    if (frameNews()) {
+        knownFrame = *settledFrame();
+        frameKnown = true;
         placeOnScreen();
+    }
     if (outerSize() != laidOutAt)
         layOut();
 }
@@ -108,8 +123,8 @@ void Form::placeOnScreen()
 {
     if (placedWithFrame || isMinimized() || isMaximized() || isFullScreen())
         return;
-    const QMargins frame = this->frame();
-    placedWithFrame = !frame.isNull();
+    const QMargins frame = knownFrame;
+    placedWithFrame = frameKnown;
     // A window resized since it was first shown is where someone wants it.
     if (placedSize.isValid() && size() != placedSize)
         return;

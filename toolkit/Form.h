@@ -11,6 +11,8 @@
 #include <QMargins>
 #include <QWidget>
 
+#include <optional>
+
 namespace app {
 
 class Form : public QWidget {
@@ -55,8 +57,10 @@ protected:
 
 private:
     // The window manager's frame and caption round the inner area, in
-    // pixels; none until it is known.
-    QMargins frame() const;
+    // pixels, as reported now, when it is one to go by.
+    std::optional<QMargins> settledFrame() const;
+    // A settled frame other than the one known.
+    bool frameNews() const;
     QSize outerSize() const;
     void layOut();
     void placeOnScreen();
@@ -67,6 +71,9 @@ private:
     bool shrinksToFit = false;
     // The design place of the inner area, in pixels of the screen.
     QRect designPlace;
+    // The last settled frame; none until the first one arrives.
+    QMargins knownFrame;
+    bool frameKnown = false;
     // Placed with the window manager's frame known; the size it was given.
     bool placedWithFrame = false;
     QSize placedSize;
