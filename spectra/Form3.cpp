@@ -100,7 +100,6 @@ Form3::Form3()
     // The author frame lies above the labels it overlaps and hides them,
     // as a frame does over the window's lightweight controls.
     Frame1.widget()->raise();
-    Frame1.widget()->setAutoFillBackground(true);
 
     Command5.onClick([this] { Command5_Click(); });
     Label5.onClick([this] { Label5_Click(); });

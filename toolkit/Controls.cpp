@@ -60,6 +60,29 @@ class ButtonWidget : public QPushButton {
 public:
     using QPushButton::QPushButton;
     Handler click;
+    // A graphical button shows its face flat in its back colour, inside the
+    // style's own bevel; pressed, the face darkens and the caption moves one
+    // pixel down and to the right.
+    bool graphical = false;
+    QColor back;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (!graphical) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        p.drawControl(QStyle::CE_PushButtonBevel, opt);
+        const bool down = isDown();
+        p.fillRect(rect().adjusted(2, 2, -2, -2), down ? back.darker(115) : back);
+        if (down)
+            opt.rect.translate(1, 1);
+        p.drawControl(QStyle::CE_PushButtonLabel, opt);
+    }
 };
 
 // A check box drawn as a push button. Ticked, it stays pushed in: a darker
@@ -339,6 +362,8 @@ CommandButton::CommandButton(Parent parent, const char* name, const QString& cap
         QPalette pal = b->palette();
         pal.setColor(QPalette::Button, toQColor(backColour));
         b->setPalette(pal);
+        b->graphical = true;
+        b->back = toQColor(backColour);
     }
     QObject::connect(b, &QPushButton::clicked, b, [b] { call(b->click); });
 }
@@ -431,6 +456,8 @@ Frame::Frame(Parent parent, const char* name, const QString& caption, Place desi
 {
     auto* f = static_cast<FrameWidget*>(w);
     f->setFont(fontPoints > 0 ? captionFont(fontPoints) : captionFont(8.25, false));
+    // A frame hides what lies under it, a drawing surface's drawings too.
+    f->setAutoFillBackground(true);
     f->setMouseTracking(true);
 }
 

@@ -5,8 +5,9 @@
 // object name. They differ from plain Qt widgets where the program relies on
 // it: a value set from code raises Click as a user's click does, option
 // buttons may all be off, a click anywhere in an option button's or a check
-// box's rectangle is theirs, a ticked graphical check box looks pressed in,
-// and a scroll bar reports a change only once the thumb is let go.
+// box's rectangle is theirs, a graphical button shows its face flat in its
+// back colour, a ticked graphical check box looks pressed in, a frame hides
+// what lies under it, and a scroll bar reports a change only once the thumb is let go.
 
 #include "toolkit/Types.h"
 
