@@ -2,12 +2,17 @@
 // it: each window it opens lies wholly on the screen, at its design place
 // where the screen is large enough, and the main window and the volume view
 // size their model areas from the outer size, frame and caption included.
+// A window shown again is not laid out again, so the direction chosen in
+// the main window and the volume view stays; the spectra window's coloured
+// buttons show their colours.
 //
 // Run by desktop_test.sh, which starts the X server and the window manager;
-// the program to drive comes in TEVMAR_PROGRAM. The windows are found and
+// the program to drive (Tevmar1, or the first edition Tevmar) comes in
+// TEVMAR_PROGRAM. The windows are found and
 // clicked with xdotool, their frames read with xprop and xwininfo, and the
 // screen read with the toolkit's own screen grab.
 #include <QGuiApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QMargins>
 #include <QPixmap>
@@ -18,6 +23,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <QElapsedTimer>
+
+#include <functional>
 #include <optional>
 
 namespace {
@@ -84,11 +92,25 @@ std::optional<Window> readWindow(const QString& id)
     return w;
 }
 
+// Polls until the condition holds; false after the deadline. The machine
+// may be busy: the deadline is a long one.
+bool eventually(const std::function<bool()>& holds, int deadlineMs = 20000)
+{
+    QElapsedTimer since;
+    since.start();
+    while (!holds()) {
+        if (since.elapsed() > deadlineMs)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
 // Waits until the window is shown, framed and has come to rest.
 Window waitForWindow(const QString& title)
 {
     std::optional<Window> last;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {
         QThread::msleep(100);
         const auto id = visibleWindow(title);
         if (!id)
@@ -103,18 +125,14 @@ Window waitForWindow(const QString& title)
 
 bool waitForHidden(const QString& title)
 {
-    for (int i = 0; i < 50; ++i) {
-        if (!visibleWindow(title))
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
+    return eventually([&] { return !visibleWindow(title); });
 }
 
+// The X server takes the clicks in order; each step after one waits for
+// what the click brings about.
 void clickAt(QPoint p)
 {
     run("xdotool", {"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "1"});
-    QThread::msleep(300);
 }
 
 QImage screenNow()
@@ -137,6 +155,21 @@ QRect modelArea(const QImage& img, const Window& w)
     while (white(img, start.x(), bottom + 1))
         ++bottom;
     return QRect(w.inner.topLeft() + QPoint(px(50), px(50)), QPoint(right, bottom));
+}
+
+// Whether an option button at `option` (its place on the screen) shows its
+// round mark filled: a filled mark has a dark dot at its middle, which the
+// empty ring and the caption beside it do not give.
+bool optionSelected(const QImage& img, const QRect& option)
+{
+    const QRect mark(option.left(), option.top(), 16, option.height());
+    int dark = 0;
+    for (int y = mark.top(); y <= mark.bottom(); ++y)
+        for (int x = mark.left(); x <= mark.right(); ++x)
+            if (img.rect().contains(x, y) && qRed(img.pixel(x, y)) < 100
+                && qGreen(img.pixel(x, y)) < 100 && qBlue(img.pixel(x, y)) < 100)
+                ++dark;
+    return dark >= 4;
 }
 
 struct Design {
@@ -207,6 +240,35 @@ class DesktopCheck : public QObject {
                  qPrintable(QString("height %1, outer %2").arg(area.height()).arg(w.outer().height())));
     }
 
+    // The direction options of the main window or the volume view, which
+    // share their layout: "Назад" and "Вперёд" inside "Направление".
+    QRect directionOption(const Window& w, bool forwards)
+    {
+        const int frameLeft = w.innerWidthTwips() - 1800, frameTop = w.innerHeightTwips() - 4800;
+        return forwards ? QRect(w.at(frameLeft + 120, frameTop + 1080), QSize(px(1335), px(255)))
+                        : QRect(w.at(frameLeft + 120, frameTop + 480), QSize(px(1335), px(375)));
+    }
+
+    // "Вперёд" is selected and "Назад" is not, and it stays so: a layout
+    // would select "Назад" at once, so the screen is read twice.
+    void checkForwards(const Window& w, const char* after)
+    {
+        for (int reading = 0; reading < 2; ++reading) {
+            const bool shown = eventually([&] {
+                const QImage img = screenNow();
+                return optionSelected(img, directionOption(w, true))
+                       && !optionSelected(img, directionOption(w, false));
+            }, reading == 0 ? 20000 : 0);
+            QVERIFY2(shown, qPrintable(QString("\"Вперёд\" is no longer selected after %1").arg(after)));
+            QThread::msleep(200);
+        }
+    }
+
+    bool firstEdition() const
+    {
+        return QFileInfo(qEnvironmentVariable("TEVMAR_PROGRAM")).fileName() == "Tevmar";
+    }
+
 private slots:
     void initTestCase()
     {
@@ -235,66 +297,144 @@ private slots:
     {
         const Window w = main();
         const QRect area = modelArea(screenNow(), w);
-        clickAt(w.middleOf(w.innerWidthTwips() - 3800, w.innerHeightTwips() - 750, 1455, 375));
-        const QImage img = screenNow();
         const QPoint frame = area.topLeft() + QPoint(0, px(5640));
         const QRect photos[] = {
             QRect(frame + QPoint(px(240), px(360)), QSize(115, 140)),
             QRect(frame + QPoint(px(2160), px(360)), QSize(px(2235), px(2145))),
         };
-        for (const QRect& photo : photos) {
+        auto photosShow = [&] {
+            const QImage img = screenNow();
+            for (const QRect& photo : photos)
+                if (white(img, photo.center().x(), photo.center().y())
+                    || white(img, photo.center().x(), photo.bottom()))
+                    return false;
+            return true;
+        };
+        clickAt(w.middleOf(w.innerWidthTwips() - 3800, w.innerHeightTwips() - 750, 1455, 375));
+        QVERIFY2(eventually(photosShow), "the badge shows both photos");
+        for (const QRect& photo : photos)
             QVERIFY2(area.contains(photo),
                      qPrintable(QString("photo to row %1, area to %2").arg(photo.bottom()).arg(area.bottom())));
-            QVERIFY(!white(img, photo.center().x(), photo.center().y()));
-            QVERIFY(!white(img, photo.center().x(), photo.bottom()));
-        }
         clickAt(photos[0].center());  // a photo hides the frame again
-        QVERIFY(white(screenNow(), photos[0].center().x(), photos[0].center().y()));
+        QVERIFY(eventually([&] { return white(screenNow(), photos[0].center().x(), photos[0].center().y()); }));
     }
 
-    // Every window the main window opens, and the way back from each.
+    // Every window the main window opens, and the way back from each. A
+    // window shown again is not resized, so "Вперёд", chosen before, stays
+    // selected: a layout would select "Назад" again. In the first edition
+    // "Вперёд" comes from stopping the animation.
     void everyWindowOnTheScreen()
     {
         Window w = main();
         int sw = w.innerWidthTwips(), sh = w.innerHeightTwips();
+        if (firstEdition()) {
+            clickAt(w.middleOf(sw - 1500, sh - 1500, 1335, 495));  // "Пуск"
+            clickAt(w.middleOf(sw - 1500, sh - 1500, 1335, 495));  // "Стоп"
+            checkForwards(w, "\"Стоп\"");
+        } else {
+            clickAt(directionOption(w, true).center());
+            checkForwards(w, "choosing it");
+        }
 
         clickAt(w.middleOf(sw - 3800, sh - 1400, 1455, 495));  // "Тест"
         const Window quiz = waitForWindow("Form2");
         checkPlaced("Form2", quiz);
         clickAt(quiz.middleOf(11160, 6600, 1575, 375));  // "Выход"
         QVERIFY(waitForHidden("Form2"));
+        checkForwards(w = main(), "\"Тест\" and \"Выход\"");
 
-        w = main();
         clickAt(w.middleOf(sw - 1500, sh - 5300, 1335, 375));  // "Спектры"
+        QVERIFY(waitForHidden("Tevmar"));
         const Window spectra = waitForWindow("Спектры");
         checkPlaced("Спектры", spectra);
         clickAt(spectra.middleOf(11600, spectra.innerHeightTwips() - 800, 1335, 495));  // "Возврат"
         QVERIFY(waitForHidden("Спектры"));
+        checkForwards(w = main(), "\"Спектры\" and \"Возврат\"");
 
-        w = main();
         clickAt(w.middleOf(sw - 3800, sh - 2100, 1455, 495));  // "Справка"
+        QVERIFY(waitForHidden("Tevmar"));
         const Window help = waitForWindow("Form5");
         checkPlaced("Form5", help);
         clickAt(help.middleOf(120, 120, 11295, 3375));  // the help text
         QVERIFY(waitForHidden("Form5"));
+        checkForwards(w = main(), "\"Справка\" and back");
 
-        w = main();
         clickAt(w.middleOf(sw - 1800, sh - 7000, 1095, 975));  // the small atom picture
+        QVERIFY(waitForHidden("Tevmar"));
         const Window slides = waitForWindow("Form4");
         checkPlaced("Form4", slides);
         clickAt(slides.at(45, 45));  // the margin
         QVERIFY(waitForHidden("Form4"));
+        checkForwards(w = main(), "the slides and back");
+        checkPlaced("Tevmar", w);
+    }
 
-        w = main();
-        clickAt(w.middleOf(sw - 1740, sh - 2595, 1335, 375));  // "Объём"
-        const Window volume = waitForWindow("Form6");
+    // The volume view keeps "Вперёд" too, over "Выход" and "Объём".
+    void volumeView()
+    {
+        if (firstEdition())
+            QSKIP("the first edition has no volume view");
+        Window w = main();
+        const int sw = w.innerWidthTwips(), sh = w.innerHeightTwips();
+        const QPoint open = w.middleOf(sw - 1740, sh - 2595, 1335, 375);  // "Объём"
+        clickAt(open);
+        Window volume = waitForWindow("Form6");
         checkPlaced("Form6", volume);
         checkModelArea(volume);
-        sw = volume.innerWidthTwips();
-        sh = volume.innerHeightTwips();
-        clickAt(volume.middleOf(sw - 1500, sh - 750, 1335, 495));  // "Выход"
+        clickAt(directionOption(volume, true).center());
+        checkForwards(volume, "choosing it in the volume view");
+        const QPoint exit = volume.middleOf(volume.innerWidthTwips() - 1500,
+                                            volume.innerHeightTwips() - 750, 1335, 495);
+        clickAt(exit);  // "Выход"
         QVERIFY(waitForHidden("Form6"));
         checkPlaced("Tevmar", main());
+        clickAt(open);
+        volume = waitForWindow("Form6");
+        checkForwards(volume, "\"Выход\" and \"Объём\"");
+        checkPlaced("Form6", volume);
+        clickAt(exit);
+        QVERIFY(waitForHidden("Form6"));
+        main();
+    }
+
+    // "Пуск" and "Очистить" show their faces flat in their own back
+    // colours, light red and light yellow, just inside the bevel.
+    void coloredButtonsOfTheSpectraWindow()
+    {
+        const Window w = main();
+        clickAt(w.middleOf(w.innerWidthTwips() - 1500, w.innerHeightTwips() - 5300, 1335, 375));
+        const Window spectra = waitForWindow("Спектры");
+        const int top = spectra.innerHeightTwips() - 7500;
+        struct Face {
+            const char* name;
+            QRect place;
+            QRgb colour;
+        };
+        const Face faces[] = {
+            {"Пуск", QRect(spectra.at(6700, top), QSize(px(1935), px(615))), qRgb(255, 192, 192)},
+            {"Очистить", QRect(spectra.at(9000, top), QSize(px(2055), px(615))), qRgb(255, 255, 192)},
+        };
+        QString seen;
+        const bool flat = eventually([&] {
+            const QImage img = screenNow();
+            for (const Face& face : faces) {
+                const int y = face.place.center().y();
+                for (int x = face.place.left() + 3; x < face.place.left() + 10; ++x) {
+                    const QRgb c = img.pixel(x, y);
+                    if (std::abs(qRed(c) - qRed(face.colour)) > 4 || std::abs(qGreen(c) - qGreen(face.colour)) > 4
+                        || std::abs(qBlue(c) - qBlue(face.colour)) > 4) {
+                        seen = QString("%1 at %2: %3, %4, %5").arg(face.name).arg(x - face.place.left())
+                                   .arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+                        return false;
+                    }
+                }
+            }
+            return true;
+        });
+        QVERIFY2(flat, qPrintable(seen));
+        clickAt(spectra.middleOf(11600, spectra.innerHeightTwips() - 800, 1335, 495));  // "Возврат"
+        QVERIFY(waitForHidden("Спектры"));
+        main();
     }
 
     void cleanupTestCase()

@@ -2,7 +2,7 @@
 # Runs the desktop check on a virtual X screen of the size given, under the
 # openbox window manager, as on a school desktop.
 #
-#   desktop_test.sh WIDTHxHEIGHT PATH/TO/desktop_check PATH/TO/Tevmar1
+#   desktop_test.sh WIDTHxHEIGHT PATH/TO/desktop_check PATH/TO/Tevmar1-or-Tevmar
 set -u
 size=$1 check=$2 program=$3
 for tool in Xvfb openbox xdotool xprop xwininfo; do
