@@ -4,7 +4,8 @@
 // edition's stop, and the frame wait of a program that has run for days.
 //
 // A click that starts the loop returns only when the loop ends, so every
-// later action is scheduled before it.
+// later action is a step of a script written before it; each step waits for
+// the frames or the state it needs rather than for a time.
 #include "Pixels.h"
 #include "Session.h"
 
@@ -18,7 +19,6 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 
 using namespace app;
 
@@ -34,28 +34,28 @@ QPoint innerOrbitTop(const DrawingSurface& s)
     return s.toPixel({0, 0}) - QPoint(0, static_cast<int>(std::lround(20 * s.pixelsPerUnitX() * 0.8)));
 }
 
+// Why a script did not run to its end.
+QString unfinished(const session::Script& s)
+{
+    return s.failure().isEmpty() ? QStringLiteral("the loop ended before every step had run")
+                                 : QStringLiteral("waited too long for ") + s.failure();
+}
+
 } // namespace
 
 class Form1AnimationTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QObject> script;  // the scheduled actions go with it
-
     Form1& f() { return session::window<Form1>("Form1"); }
     QWidget* area() { return f().Picture1.widget(); }
     QString s(const char* utf8) { return QString::fromUtf8(utf8); }
 
-    // Runs `action` `ms` milliseconds from now, unless the test has ended.
-    void at(int ms, std::function<void()> action)
-    {
-        QTimer::singleShot(ms, script.get(), std::move(action));
-    }
-
     // Starts the loop with `start` and fails if it is still running after
-    // a few seconds, which then stops it.
+    // a minute, which then stops it; a script's own deadline fails a stuck
+    // step long before.
     void run(const std::function<void()>& start)
     {
-        const session::Guard guard(5000);
+        const session::Guard guard(60000);
         start();
         QVERIFY2(!guard.fired, "the animation did not stop");
     }
@@ -70,12 +70,7 @@ class Form1AnimationTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        session::start(Edition::Second);
-        script = std::make_unique<QObject>();
-    }
-    void cleanup() { script.reset(); }
+    void init() { session::start(Edition::Second); }
 
     // Right after start-up with no element: "Стоп", "Ядро атома", the
     // nucleus with the blue overlay; the stop gives " Пуск" and keeps the
@@ -84,13 +79,15 @@ private slots:
     {
         QString caption, label;
         QImage frame;
-        at(100, [&] {
+        session::Script script;
+        script.then(session::frames(f(), 8), [&] {
             caption = f().Command2.caption();
             label = f().Label1.caption();
             frame = f().Picture1.image();
             session::click(f().Command2.widget());
         });
         startByButton();
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QCOMPARE(caption, s("Стоп"));
         QCOMPARE(label, s("Ядро атома"));
         QCOMPARE(colourAt(frame, f().Picture1.toPixel({0, 0})), colour::Red);
@@ -107,11 +104,13 @@ private slots:
         QVERIFY(!moving());
         // a new start goes on from there
         double resumedAt = 0;
-        at(30, [&] {
+        session::Script again;
+        again.then(session::frames(f(), 3), [&] {
             resumedAt = f().Угол;
             session::click(f().Command2.widget());
         });
         startByButton();
+        QVERIFY2(again.done(), qPrintable(unfinished(again)));
         QVERIFY(resumedAt > reached);
         QVERIFY(framesSince(reached, resumedAt) < 100);
     }
@@ -123,7 +122,8 @@ private slots:
         session::click(f().Option12.widget());
         QString label;
         bool electronsInPlace = true;
-        at(80, [&] {
+        session::Script script;
+        script.then(session::frames(f(), 2), [&] {
             label = f().Label1.caption();
             const QImage img = f().Picture1.image();
             const atom::Positions p = atom::planarPositions(f().Угол, f().Направление, f().Радиус, f().Сдвиг);
@@ -132,6 +132,7 @@ private slots:
             session::click(f().Command2.widget());
         });
         startByButton();
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QCOMPARE(label, s("Неон"));
         QVERIFY(electronsInPlace);
     }
@@ -140,17 +141,21 @@ private slots:
     // gives " Пуск" without any movement, and a second press starts again.
     void pauseThenStop()
     {
-        at(60, [&] { session::press(area(), Qt::LeftButton, {10, 10}); });
+        session::Script script;
+        script.then(session::frames(f(), 3), [&] { session::press(area(), Qt::LeftButton, {10, 10}); });
         startByButton();
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QCOMPARE(f().Command2.caption(), s("Стоп"));
         QCOMPARE(f().КнопкаПуск, Flag(0));
         QVERIFY(!moving());
         session::click(f().Command2.widget());  // the stop branch: no loop
         QCOMPARE(f().Command2.caption(), s(" Пуск"));
         QVERIFY(!moving());
-        at(40, [&] { session::click(f().Command2.widget()); });
+        session::Script again;
+        again.then(session::frames(f(), 2), [&] { session::click(f().Command2.widget()); });
         const double before = f().Угол;
         startByButton();
+        QVERIFY2(again.done(), qPrintable(unfinished(again)));
         QVERIFY(f().Угол != before);
         QCOMPARE(f().Command2.caption(), s(" Пуск"));
         // a left press when idle changes nothing
@@ -164,12 +169,14 @@ private slots:
     {
         QString caption;
         bool running = false;
-        at(60, [&] {
+        session::Script script;
+        script.then(session::frames(f(), 3), [&] {
             caption = f().Command2.caption();
             running = f().Продолжать == True && f().КнопкаПуск == 0;
             session::click(f().Command2.widget());
         });
         run([&] { session::doubleClick(area(), {10, 10}); });
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QCOMPARE(caption, s("Пуск"));
         QVERIFY(running);
         QCOMPARE(f().Command2.caption(), s(" Пуск"));
@@ -182,21 +189,25 @@ private slots:
     void doubleClickWhileRunningAndPaused()
     {
         bool nested = false, stillRunning = false;
-        at(50, [&] {
+        session::Script script;
+        script.then(session::frames(f(), 3), [&] {
             const double before = f().Угол;
             session::doubleClick(area(), {10, 10});
             nested |= f().Угол != before;
         });
-        at(100, [&] {
+        script.then(session::frames(f(), 3), [&] {
             stillRunning = f().Продолжать == True;
             session::press(area(), Qt::LeftButton, {10, 10});  // pause
         });
         startByButton();
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QVERIFY(!nested);
         QVERIFY(stillRunning);
         QVERIFY(!moving());
-        at(50, [&] { session::click(f().Command2.widget()); });
+        session::Script resumed;
+        resumed.then(session::frames(f(), 3), [&] { session::click(f().Command2.widget()); });
         run([&] { session::doubleClick(area(), {10, 10}); });  // resume from the pause
+        QVERIFY2(resumed.done(), qPrintable(unfinished(resumed)));
         QCOMPARE(f().Command2.caption(), s(" Пуск"));
         QVERIFY(!moving());
     }
@@ -215,8 +226,9 @@ private slots:
 
         bool nested = false, forwards = false;
         int placed = 0;
-        at(40, [&] { session::click(f().Option14.widget()); });
-        at(80, [&] {
+        session::Script script;
+        script.then(session::frames(f(), 3), [&] { session::click(f().Option14.widget()); });
+        script.then(session::frames(f(), 3), [&] {
             const double before = f().Угол;
             f().resizeInner(17010, 9510);
             QApplication::processEvents();
@@ -224,8 +236,9 @@ private slots:
             placed = f().Command1.left();
             forwards = f().Option14.value();
         });
-        at(120, [&] { session::press(area(), Qt::LeftButton, {10, 10}); });
+        script.then(session::frames(f(), 3), [&] { session::press(area(), Qt::LeftButton, {10, 10}); });
         startByButton();
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QVERIFY(!nested);
         QCOMPARE(placed, 17010 - 1500);
         QVERIFY(forwards);
@@ -250,11 +263,12 @@ private slots:
         bool overlayBefore = false, overlayForwards = true, overlayBack = false;
         int directionForwards = 0;
         double a1 = 0, a2 = 0;
-        at(50, [&] {
+        session::Script script;
+        script.then(session::frames(f(), 3), [&] {
             overlayBefore = near(f().Picture1.image(), innerOrbitTop(f().Picture1), colour::Blue);
             session::click(f().Option14.widget());
         });
-        at(100, [&] {
+        script.then(session::frames(f(), 3), [&] {
             overlayForwards = near(f().Picture1.image(), innerOrbitTop(f().Picture1), colour::Blue);
             directionForwards = f().Направление;
             a1 = f().Угол;
@@ -263,12 +277,13 @@ private slots:
             overlayForwards |= !near(f().Picture1.image(), e, colour::Red);
             session::click(f().Option13.widget());
         });
-        at(150, [&] {
+        script.then(session::frames(f(), 3), [&] {
             overlayBack = near(f().Picture1.image(), innerOrbitTop(f().Picture1), colour::Blue);
             a2 = f().Угол;
             session::click(f().Command2.widget());
         });
         startByButton();
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QVERIFY(overlayBefore);
         QVERIFY(!overlayForwards);
         QCOMPARE(directionForwards, -1);
@@ -285,8 +300,10 @@ private slots:
     {
         session::click(f().Option12.widget());
         session::click(f().Option14.widget());
-        at(60, [&] { session::click(f().Command4.widget()); });
+        session::Script script;
+        script.then(session::frames(f(), 3), [&] { session::click(f().Command4.widget()); });
         startByButton();
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QCOMPARE(count(f().Picture1.image(), colour::White),
                  f().Picture1.image().width() * f().Picture1.image().height());
         QCOMPARE(f().Label1.caption(), s("Очищено"));
@@ -298,11 +315,13 @@ private slots:
         QCOMPARE(f().Command2.caption(), s(" Пуск"));
 
         QString label;
-        at(50, [&] {
+        session::Script again;
+        again.then(session::frames(f(), 3), [&] {
             label = f().Label1.caption();
             session::click(f().Command2.widget());
         });
         startByButton();
+        QVERIFY2(again.done(), qPrintable(unfinished(again)));
         QCOMPARE(label, s("Ядро атома"));
         QCOMPARE(f().Направление, -1);  // neither option: the last direction holds
     }
@@ -334,7 +353,7 @@ private slots:
         });
         const int oneFrame = count(f().Picture1.image(), colour::Red);
         startByButton();
-        QVERIFY2(script.done(), qPrintable(script.failure()));
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QCOMPARE(f().Check1.value(), 0);
         QVERIFY(redWhileRunning > 3 * oneFrame);
         QVERIFY(count(f().Picture1.image(), colour::Red) >= redWhileRunning);
@@ -349,10 +368,12 @@ private slots:
         QTimer probe;
         connect(&probe, &QTimer::timeout, [&] { inRange &= f().Угол > 0 && f().Угол < 6.283; });
         probe.start(1);
-        at(80, [&] { session::click(f().Command2.widget()); });
+        session::Script script;
+        script.then(session::frames(f(), 6), [&] { session::click(f().Command2.widget()); });
         const double spacing = f().Сдвиг;
         startByButton();
         probe.stop();
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QVERIFY(inRange);
         QVERIFY(f().Угол < 1);
         const int frames = framesSince(6.26, f().Угол);
@@ -366,17 +387,20 @@ private slots:
     {
         bool hidden = false;
         double a1 = 0, a2 = 0;
-        at(30, [&] { session::click(f().Command7.widget()); });
-        at(60, [&] {
+        session::Script script;
+        script.then(session::frames(f(), 2), [&] { session::click(f().Command7.widget()); });
+        script.then(session::holds([&] { return !f().isVisible(); }, "Form1 hidden"), [&] {
             hidden = !f().isVisible();
             a1 = f().Угол;
         });
-        at(120, [&] {
+        script.then(session::frames(f(), 3), [&] {
             a2 = f().Угол;
             forms::show("Form1");
         });
-        at(160, [&] { session::click(f().Command2.widget()); });
+        script.then(session::holds([&] { return f().isVisible(); }, "Form1 shown"),
+                    [&] { session::click(f().Command2.widget()); });
         startByButton();
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QVERIFY(hidden);
         QVERIFY(a2 > a1);
         QVERIFY(f().isVisible());
@@ -388,18 +412,22 @@ private slots:
     {
         session::start(Edition::First);
         session::click(f().Option12.widget());
-        at(50, [&] { session::click(f().Command2.widget()); });
+        session::Script script;
+        script.then(session::frames(f(), 3), [&] { session::click(f().Command2.widget()); });
         startByButton();
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QVERIFY(f().Option14.value());
         QVERIFY(!f().Option13.value());
         QCOMPARE(f().Направление, -1);
         QCOMPARE(f().БезОрбит, True);
         bool overlay = true;
-        at(50, [&] {
+        session::Script again;
+        again.then(session::frames(f(), 3), [&] {
             overlay = near(f().Picture1.image(), innerOrbitTop(f().Picture1), colour::Blue);
             session::click(f().Command2.widget());
         });
         startByButton();
+        QVERIFY2(again.done(), qPrintable(unfinished(again)));
         QVERIFY(!overlay);
         f().resizeInner(16000, 9000);
         QApplication::processEvents();
@@ -411,8 +439,10 @@ private slots:
     // shows the orbit picture. During the animation a press only redraws.
     void orbitPictureAfterAStop()
     {
-        at(40, [&] { session::click(f().Command2.widget()); });
+        session::Script script;
+        script.then(session::frames(f(), 2), [&] { session::click(f().Command2.widget()); });
         startByButton();
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         session::click(f().Command3.widget());
         QCOMPARE(f().ОрбитыПоказаны, Flag(0));
         QCOMPARE(f().ЦветОрбит, colour::Cyan);
@@ -425,8 +455,10 @@ private slots:
     void screenFollowsTheDrawing()
     {
         session::click(f().Option12.widget());
-        at(60, [&] { session::click(f().Command2.widget()); });
+        session::Script script;
+        script.then(session::frames(f(), 3), [&] { session::click(f().Command2.widget()); });
         startByButton();
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QApplication::processEvents();
         const QPoint origin = f().Picture1.widget()->mapTo(&f(), QPoint(0, 0));
         const QImage screen = f().screen()->grabWindow(f().winId()).toImage()
@@ -440,14 +472,19 @@ private slots:
     void frameWaitAfterDays()
     {
         clock::setOffsetForTesting(1e6);
-        const double from = f().Угол;
-        double started = 0;
-        at(0, [&] { started = clock::seconds(); });
-        at(100, [&] { session::click(f().Command2.widget()); });
-        const double t0 = clock::seconds();
+        double started = 0, from = 0;
+        session::Script script;
+        script.then([&] {
+            started = clock::seconds();
+            from = f().Угол;
+        });
+        // thirty frames span more than 1/16 s, the step of a single-precision
+        // clock after eleven days: a wait timed by one lets bursts through
+        script.then(session::frames(f(), 30), [&] { session::click(f().Command2.widget()); });
         startByButton();
-        const double elapsed = clock::seconds() - std::max(t0, started);
+        const double elapsed = clock::seconds() - started;
         clock::setOffsetForTesting(0);
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         const int frames = framesSince(from, f().Угол);
         QVERIFY(frames >= 1);
         QVERIFY2(frames <= elapsed / 0.0045 + 2, qPrintable(QString("%1 frames in %2 s").arg(frames).arg(elapsed)));

@@ -9,11 +9,9 @@
 #include "atom/Form6.h"
 
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 
 using namespace app;
 
@@ -26,12 +24,17 @@ using pixels::colourAt;
 using pixels::count;
 using pixels::near;
 
+// Why a script did not run to its end.
+QString unfinished(const session::Script& s)
+{
+    return s.failure().isEmpty() ? QStringLiteral("the loop ended before every step had run")
+                                 : QStringLiteral("waited too long for ") + s.failure();
+}
+
 } // namespace
 
 class Form6Test : public QObject {
     Q_OBJECT
-
-    std::unique_ptr<QObject> script;
 
     Form1& main() { return session::window<Form1>("Form1"); }
     Form6& v() { return session::window<Form6>("Form6"); }
@@ -39,13 +42,12 @@ class Form6Test : public QObject {
     void open() { session::click(main().Command8->widget()); }
     void press(Qt::MouseButton b) { session::press(v().Picture1.widget(), b, QPoint(20, 20)); }
 
-    void at(int ms, std::function<void()> action)
-    {
-        QTimer::singleShot(ms, script.get(), std::move(action));
-    }
+    // Starts a loop with `start` and fails if one still runs after a
+    // minute, which then stops it; a script's own deadline fails a stuck
+    // step long before.
     void run(const std::function<void()>& start)
     {
-        const session::Guard guard(5000);
+        const session::Guard guard(60000);
         start();
         QVERIFY2(!guard.fired, "the animation did not stop");
     }
@@ -54,10 +56,8 @@ private slots:
     void init()
     {
         session::start(Edition::Second);
-        script = std::make_unique<QObject>();
         open();
     }
-    void cleanup() { script.reset(); }
 
     // The first "Объём" creates, loads and lays out the volume view and
     // hides the main window.
@@ -292,8 +292,10 @@ private slots:
     void stopSelectsForward()
     {
         session::click(v().Option12.widget());
-        at(60, [&] { session::click(v().Command2.widget()); });
+        session::Script script;
+        script.then(session::frames(v(), 3), [&] { session::click(v().Command2.widget()); });
         run([&] { session::click(v().Command2.widget()); });
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QCOMPARE(v().Command2.caption(), s(" Пуск"));
         QVERIFY(v().Option14.value());
         QVERIFY(!v().Option13.value());
@@ -317,16 +319,19 @@ private slots:
         QVERIFY(v().Option13.value());
 
         bool nested = false, forwards = false;
-        at(40, [&] { session::click(v().Option14.widget()); });
-        at(80, [&] {
+        session::Script script;
+        script.then(session::frames(v(), 3), [&] { session::click(v().Option14.widget()); });
+        script.then(session::frames(v(), 3), [&] {
             const double before = v().Угол;
             v().resizeInner(17010, 9510);
             QApplication::processEvents();
             nested |= v().Угол != before;
             forwards = v().Option14.value();
         });
-        at(120, [&] { session::press(v().Picture1.widget(), Qt::LeftButton, {10, 10}); });
+        script.then(session::frames(v(), 3),
+                    [&] { session::press(v().Picture1.widget(), Qt::LeftButton, {10, 10}); });
         run([&] { session::click(v().Command2.widget()); });
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QVERIFY(!nested);
         QVERIFY(forwards);
         QCOMPARE(v().Command1.left(), 17010 - 1500);
@@ -347,25 +352,31 @@ private slots:
         forms::hide("Form6");
         double m1 = 0, m2 = 0, m3 = 0, v1 = 0, v2 = 0, v3 = 0;
         bool bothRunning = false, hiddenRunning = false;
-        at(40, [&] { session::click(main().Command8->widget()); });  // "Объём"
-        at(80, [&] { session::click(v().Command2.widget()); });      // its loop, nested
-        at(130, [&] { m1 = main().Угол; v1 = v().Угол; });
-        at(180, [&] {
+        session::Script script;
+        script.then(session::frames(main(), 3),
+                    [&] { session::click(main().Command8->widget()); });  // "Объём"
+        script.then(session::holds([&] { return v().isVisible(); }, "Form6 shown"),
+                    [&] { session::click(v().Command2.widget()); });  // its loop, nested
+        script.then(session::frames(v(), 3), [&] { m1 = main().Угол; v1 = v().Угол; });
+        script.then(session::frames(v(), 3), [&] {
             m2 = main().Угол;
             v2 = v().Угол;
             bothRunning = main().Продолжать == True && v().Продолжать == True;
             session::click(v().Command1.widget());  // "Выход"
         });
-        at(230, [&] {
+        script.then(session::holds([&] { return !v().isVisible(); }, "Form6 hidden"), {});
+        script.then(session::frames(v(), 3), [&] {
             v3 = v().Угол;
             hiddenRunning = !v().isVisible() && v3 != v2;
             v().Command2.click();  // its stop, while hidden
         });
-        at(300, [&] {
+        script.then(session::holds([&] { return v().animationLoops() == 0; }, "Form6's loop ended"), {});
+        script.then(session::frames(main(), 3), [&] {
             m3 = main().Угол;
             session::click(main().Command2.widget());
         });
         run([&] { session::click(main().Command2.widget()); });
+        QVERIFY2(script.done(), qPrintable(unfinished(script)));
         QVERIFY(bothRunning);
         QCOMPARE(m2, m1);  // held in its frame wait
         QVERIFY(framesSince(v1, v2) > 0);

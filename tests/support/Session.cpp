@@ -124,6 +124,16 @@ Script& Script::then(std::function<void()> action)
     return then(holds([] { return true; }, QStringLiteral("nothing")), std::move(action));
 }
 
+QString Script::failure() const
+{
+    if (failed)
+        return QStringLiteral("waited too long for ") + failedWaitingFor;
+    if (!steps.empty())
+        return QStringLiteral("the loop ended before the step waiting for %1 had run")
+            .arg(steps.front().until.what);
+    return {};
+}
+
 void Script::poll()
 {
     if (steps.empty() || failed) {

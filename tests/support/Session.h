@@ -92,8 +92,9 @@ public:
 
     // Every step has run.
     bool done() const { return steps.empty() && !failed; }
-    // What the step that failed waited for; empty when none failed.
-    QString failure() const { return failed ? failedWaitingFor : QString(); }
+    // Why not every step ran, for the test's failure message; empty when
+    // every one did.
+    QString failure() const;
 
 private:
     void poll();
