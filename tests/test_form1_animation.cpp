@@ -34,13 +34,6 @@ QPoint innerOrbitTop(const DrawingSurface& s)
     return s.toPixel({0, 0}) - QPoint(0, static_cast<int>(std::lround(20 * s.pixelsPerUnitX() * 0.8)));
 }
 
-// Why a script did not run to its end.
-QString unfinished(const session::Script& s)
-{
-    return s.failure().isEmpty() ? QStringLiteral("the loop ended before every step had run")
-                                 : QStringLiteral("waited too long for ") + s.failure();
-}
-
 } // namespace
 
 class Form1AnimationTest : public QObject {
@@ -87,7 +80,7 @@ private slots:
             session::click(f().Command2.widget());
         });
         startByButton();
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(caption, s("Стоп"));
         QCOMPARE(label, s("Ядро атома"));
         QCOMPARE(colourAt(frame, f().Picture1.toPixel({0, 0})), colour::Red);
@@ -110,7 +103,7 @@ private slots:
             session::click(f().Command2.widget());
         });
         startByButton();
-        QVERIFY2(again.done(), qPrintable(unfinished(again)));
+        QVERIFY2(again.done(), qPrintable(again.failure()));
         QVERIFY(resumedAt > reached);
         QVERIFY(framesSince(reached, resumedAt) < 100);
     }
@@ -132,7 +125,7 @@ private slots:
             session::click(f().Command2.widget());
         });
         startByButton();
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(label, s("Неон"));
         QVERIFY(electronsInPlace);
     }
@@ -144,7 +137,7 @@ private slots:
         session::Script script;
         script.then(session::frames(f(), 3), [&] { session::press(area(), Qt::LeftButton, {10, 10}); });
         startByButton();
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(f().Command2.caption(), s("Стоп"));
         QCOMPARE(f().КнопкаПуск, Flag(0));
         QVERIFY(!moving());
@@ -155,7 +148,7 @@ private slots:
         again.then(session::frames(f(), 2), [&] { session::click(f().Command2.widget()); });
         const double before = f().Угол;
         startByButton();
-        QVERIFY2(again.done(), qPrintable(unfinished(again)));
+        QVERIFY2(again.done(), qPrintable(again.failure()));
         QVERIFY(f().Угол != before);
         QCOMPARE(f().Command2.caption(), s(" Пуск"));
         // a left press when idle changes nothing
@@ -176,7 +169,7 @@ private slots:
             session::click(f().Command2.widget());
         });
         run([&] { session::doubleClick(area(), {10, 10}); });
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(caption, s("Пуск"));
         QVERIFY(running);
         QCOMPARE(f().Command2.caption(), s(" Пуск"));
@@ -200,14 +193,14 @@ private slots:
             session::press(area(), Qt::LeftButton, {10, 10});  // pause
         });
         startByButton();
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QVERIFY(!nested);
         QVERIFY(stillRunning);
         QVERIFY(!moving());
         session::Script resumed;
         resumed.then(session::frames(f(), 3), [&] { session::click(f().Command2.widget()); });
         run([&] { session::doubleClick(area(), {10, 10}); });  // resume from the pause
-        QVERIFY2(resumed.done(), qPrintable(unfinished(resumed)));
+        QVERIFY2(resumed.done(), qPrintable(resumed.failure()));
         QCOMPARE(f().Command2.caption(), s(" Пуск"));
         QVERIFY(!moving());
     }
@@ -238,7 +231,7 @@ private slots:
         });
         script.then(session::frames(f(), 3), [&] { session::press(area(), Qt::LeftButton, {10, 10}); });
         startByButton();
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QVERIFY(!nested);
         QCOMPARE(placed, 17010 - 1500);
         QVERIFY(forwards);
@@ -283,7 +276,7 @@ private slots:
             session::click(f().Command2.widget());
         });
         startByButton();
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QVERIFY(overlayBefore);
         QVERIFY(!overlayForwards);
         QCOMPARE(directionForwards, -1);
@@ -303,7 +296,7 @@ private slots:
         session::Script script;
         script.then(session::frames(f(), 3), [&] { session::click(f().Command4.widget()); });
         startByButton();
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(count(f().Picture1.image(), colour::White),
                  f().Picture1.image().width() * f().Picture1.image().height());
         QCOMPARE(f().Label1.caption(), s("Очищено"));
@@ -321,7 +314,7 @@ private slots:
             session::click(f().Command2.widget());
         });
         startByButton();
-        QVERIFY2(again.done(), qPrintable(unfinished(again)));
+        QVERIFY2(again.done(), qPrintable(again.failure()));
         QCOMPARE(label, s("Ядро атома"));
         QCOMPARE(f().Направление, -1);  // neither option: the last direction holds
     }
@@ -353,7 +346,7 @@ private slots:
         });
         const int oneFrame = count(f().Picture1.image(), colour::Red);
         startByButton();
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(f().Check1.value(), 0);
         QVERIFY(redWhileRunning > 3 * oneFrame);
         QVERIFY(count(f().Picture1.image(), colour::Red) >= redWhileRunning);
@@ -373,7 +366,7 @@ private slots:
         const double spacing = f().Сдвиг;
         startByButton();
         probe.stop();
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QVERIFY(inRange);
         QVERIFY(f().Угол < 1);
         const int frames = framesSince(6.26, f().Угол);
@@ -400,7 +393,7 @@ private slots:
         script.then(session::holds([&] { return f().isVisible(); }, "Form1 shown"),
                     [&] { session::click(f().Command2.widget()); });
         startByButton();
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QVERIFY(hidden);
         QVERIFY(a2 > a1);
         QVERIFY(f().isVisible());
@@ -415,7 +408,7 @@ private slots:
         session::Script script;
         script.then(session::frames(f(), 3), [&] { session::click(f().Command2.widget()); });
         startByButton();
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QVERIFY(f().Option14.value());
         QVERIFY(!f().Option13.value());
         QCOMPARE(f().Направление, -1);
@@ -427,7 +420,7 @@ private slots:
             session::click(f().Command2.widget());
         });
         startByButton();
-        QVERIFY2(again.done(), qPrintable(unfinished(again)));
+        QVERIFY2(again.done(), qPrintable(again.failure()));
         QVERIFY(!overlay);
         f().resizeInner(16000, 9000);
         QApplication::processEvents();
@@ -442,7 +435,7 @@ private slots:
         session::Script script;
         script.then(session::frames(f(), 2), [&] { session::click(f().Command2.widget()); });
         startByButton();
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         session::click(f().Command3.widget());
         QCOMPARE(f().ОрбитыПоказаны, Flag(0));
         QCOMPARE(f().ЦветОрбит, colour::Cyan);
@@ -458,7 +451,7 @@ private slots:
         session::Script script;
         script.then(session::frames(f(), 3), [&] { session::click(f().Command2.widget()); });
         startByButton();
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QApplication::processEvents();
         const QPoint origin = f().Picture1.widget()->mapTo(&f(), QPoint(0, 0));
         const QImage screen = f().screen()->grabWindow(f().winId()).toImage()
@@ -484,7 +477,7 @@ private slots:
         startByButton();
         const double elapsed = clock::seconds() - started;
         clock::setOffsetForTesting(0);
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         const int frames = framesSince(from, f().Угол);
         QVERIFY(frames >= 1);
         QVERIFY2(frames <= elapsed / 0.0045 + 2, qPrintable(QString("%1 frames in %2 s").arg(frames).arg(elapsed)));

@@ -24,13 +24,6 @@ using pixels::colourAt;
 using pixels::count;
 using pixels::near;
 
-// Why a script did not run to its end.
-QString unfinished(const session::Script& s)
-{
-    return s.failure().isEmpty() ? QStringLiteral("the loop ended before every step had run")
-                                 : QStringLiteral("waited too long for ") + s.failure();
-}
-
 } // namespace
 
 class Form6Test : public QObject {
@@ -295,7 +288,7 @@ private slots:
         session::Script script;
         script.then(session::frames(v(), 3), [&] { session::click(v().Command2.widget()); });
         run([&] { session::click(v().Command2.widget()); });
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(v().Command2.caption(), s(" Пуск"));
         QVERIFY(v().Option14.value());
         QVERIFY(!v().Option13.value());
@@ -331,7 +324,7 @@ private slots:
         script.then(session::frames(v(), 3),
                     [&] { session::press(v().Picture1.widget(), Qt::LeftButton, {10, 10}); });
         run([&] { session::click(v().Command2.widget()); });
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QVERIFY(!nested);
         QVERIFY(forwards);
         QCOMPARE(v().Command1.left(), 17010 - 1500);
@@ -376,7 +369,7 @@ private slots:
             session::click(main().Command2.widget());
         });
         run([&] { session::click(main().Command2.widget()); });
-        QVERIFY2(script.done(), qPrintable(unfinished(script)));
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QVERIFY(bothRunning);
         QCOMPARE(m2, m1);  // held in its frame wait
         QVERIFY(framesSince(v1, v2) > 0);
