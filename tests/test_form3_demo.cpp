@@ -6,6 +6,7 @@
 
 #include "spectra/Form3.h"
 #include "spectra/Rainbow.h"
+#include "toolkit/Clock.h"
 
 #include <QTest>
 #include <QTimer>
@@ -31,22 +32,33 @@ Form3& openSpectra()
 int column(Form3& f, double nm) { return f.Picture1.toPixel({nm, 0}).x(); }
 int row(Form3& f, double y) { return f.Picture1.toPixel({500, y}).y(); }
 
-// Starts the demo with "Пуск" and runs each step inside a frame wait, the
-// steps several frames apart; "Стоп" follows the last one. Returns when the
-// loop has ended; steps not yet run by then are dropped.
-void runDemo(Form3& f, std::vector<std::function<void()>> steps)
+// Starts the demo with "Пуск" and runs each step inside a frame wait, a few
+// frames after the step before it; "Стоп" follows the last one. Returns when
+// the loop has ended, with what went wrong: nothing when every step ran.
+QString runDemo(Form3& f, std::vector<std::function<void()>> steps)
 {
-    session::Schedule plan;
-    auto schedule = [&plan](int ms, std::function<void()> action) { plan.at(ms, std::move(action)); };
-    int k = 0;
+    session::Guard guard(60000);
+    session::Script script;
     for (auto& step : steps)
-        schedule(40 * ++k, step);
-    schedule(40 * (k + 1), [&f] {
+        script.then(session::frames(f, 3), step);
+    script.then(session::frames(f, 3), [&f] {
         if (f.ПоказИдёт != 0)
             session::click(f.Command3.widget());
     });
     session::click(f.Command3.widget());
+    if (!script.done())
+        return script.failure();
+    if (guard.fired)
+        return QStringLiteral("the demo went on after \"Стоп\"");
+    return {};
 }
+
+// Runs the demo through the steps and fails the test should a step not run.
+#define RUN_DEMO(f, ...) \
+    do { \
+        const QString trouble = runDemo(f, __VA_ARGS__); \
+        QVERIFY2(trouble.isEmpty(), qPrintable(trouble)); \
+    } while (false)
 
 // The plate with nothing but the scale drawn on it.
 QImage scaleAlone(Form3& f)
@@ -110,7 +122,7 @@ private slots:
         QCOMPARE(f.Check1.value(), 1);
         QImage frame;
         QString caption, upper, lower;
-        runDemo(f, {[&] {
+        RUN_DEMO(f, {[&] {
             frame = f.Picture1.image();
             caption = f.Command3.caption();
             upper = f.Label3.caption();
@@ -147,7 +159,7 @@ private slots:
     {
         Form3& f = openSpectra();
         QImage frame;
-        runDemo(f, {[&] { frame = f.Picture1.image(); }});
+        RUN_DEMO(f, {[&] { frame = f.Picture1.image(); }});
         const QImage reference = scaleAlone(f);
         QVERIFY(frame == reference);
         // and the scale is really there
@@ -160,15 +172,15 @@ private slots:
     {
         Form3& f = openSpectra();
         QImage before, ticked, unticked;
-        runDemo(f, {[&] {
-                        before = f.Picture1.image();
-                        session::click(f.Check1.widget());
-                    },
-                    [&] {
-                        ticked = f.Picture1.image();
-                        session::click(f.Check1.widget());
-                    },
-                    [&] { unticked = f.Picture1.image(); }});
+        RUN_DEMO(f, {[&] {
+                         before = f.Picture1.image();
+                         session::click(f.Check1.widget());
+                     },
+                     [&] {
+                         ticked = f.Picture1.image();
+                         session::click(f.Check1.widget());
+                     },
+                     [&] { unticked = f.Picture1.image(); }});
         const int c = column(f, 486);
         const Colour cyan = f.Picture1.pictureColour({486, -100});
         QCOMPARE(at(before, c, 200), colour::Black);
@@ -185,12 +197,12 @@ private slots:
         f.Check1.setValue(1);
         QImage narrow, wide;
         QString label;
-        runDemo(f, {[&] {
-                        narrow = f.Picture1.image();
-                        f.HScroll1.setValue(10);
-                        label = f.Label2.caption();
-                    },
-                    [&] { wide = f.Picture1.image(); }});
+        RUN_DEMO(f, {[&] {
+                         narrow = f.Picture1.image();
+                         f.HScroll1.setValue(10);
+                         label = f.Label2.caption();
+                     },
+                     [&] { wide = f.Picture1.image(); }});
         QCOMPARE(label, s("Ширина щели каллиматора  1 мм"));
         for (double nm : {656.0, 486.0, 434.0}) {
             const int c = column(f, nm);
@@ -221,16 +233,16 @@ private slots:
         QString labelWhileHeld;
         QImage frameWhileHeld;
         std::int16_t slitWhileHeld = 0;
-        runDemo(f, {[&] {
-                        QTest::mousePress(bar, Qt::LeftButton, {}, grab);
-                        QTest::mouseMove(bar, end);
-                    },
-                    [&] {
-                        labelWhileHeld = f.Label2.caption();
-                        slitWhileHeld = f.Щель;
-                        frameWhileHeld = f.Picture1.image();
-                        QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
-                    }});
+        RUN_DEMO(f, {[&] {
+                         QTest::mousePress(bar, Qt::LeftButton, {}, grab);
+                         QTest::mouseMove(bar, end);
+                     },
+                     [&] {
+                         labelWhileHeld = f.Label2.caption();
+                         slitWhileHeld = f.Щель;
+                         frameWhileHeld = f.Picture1.image();
+                         QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
+                     }});
         QCOMPARE(labelWhileHeld, s("Ширина щели каллиматора  1 мм"));
         QCOMPARE(slitWhileHeld, std::int16_t(10));
         QCOMPARE(runWidth(frameWhileHeld, column(f, 656), 200), 10);
@@ -243,7 +255,7 @@ private slots:
     {
         Form3& f = openSpectra();
         f.Check11.setValue(1);
-        runDemo(f, {});
+        RUN_DEMO(f, {});
         QCOMPARE(f.Продолжать, Flag(0));
         QCOMPARE(f.ПоказИдёт, Flag(0));
         QCOMPARE(f.Command3.caption(), s("Пуск"));
@@ -258,7 +270,7 @@ private slots:
         f.Check11.setValue(0);
         f.Check1.setValue(1);
         QImage next;
-        runDemo(f, {[&] { next = f.Picture1.image(); }});
+        RUN_DEMO(f, {[&] { next = f.Picture1.image(); }});
         QCOMPARE(at(next, c, 200), colour::Black);
         QCOMPARE(at(next, column(f, 656), 200), f.Picture1.pictureColour({656, -100}));
     }
@@ -315,7 +327,7 @@ private slots:
         Form3& f = openSpectra();
         f.Check11.setValue(1);
         QImage frame;
-        runDemo(f, {[&] { frame = f.Picture1.image(); }});
+        RUN_DEMO(f, {[&] { frame = f.Picture1.image(); }});
         const QPoint dot = f.Picture1.toPixel({690, 65});
         const Colour line700 = f.Picture1.pictureColour({700, -100});
         QCOMPARE(at(frame, column(f, 700), row(f, 150)), line700);
@@ -335,7 +347,7 @@ private slots:
         f.Check4.setValue(1);
         f.HScroll1.setValue(10);
         QImage frame;
-        runDemo(f, {[&] { frame = f.Picture1.image(); }});
+        RUN_DEMO(f, {[&] { frame = f.Picture1.image(); }});
         const Colour c590 = f.Picture1.pictureColour({590, -100});
         const Colour c588 = f.Picture1.pictureColour({588, -100});
         QVERIFY(c590 != colour::Black && c588 != colour::Black);
@@ -360,20 +372,20 @@ private slots:
         bool hidden = false, shownAgain = false;
         QImage whileHidden, afterReturn;
         QString caption;
-        runDemo(f, {[&] {
-                        session::click(f.Command5.widget());
-                        hidden = !f.isVisible() && forms::get(QStringLiteral("Form1")).isVisible();
-                        f.Check1.setValue(1);
-                    },
-                    [&] {
-                        whileHidden = f.Picture1.image();
-                        session::click("Form1", "Command6");
-                        shownAgain = f.isVisible();
-                    },
-                    [&] {
-                        afterReturn = f.Picture1.image();
-                        caption = f.Command3.caption();
-                    }});
+        RUN_DEMO(f, {[&] {
+                         session::click(f.Command5.widget());
+                         hidden = !f.isVisible() && forms::get(QStringLiteral("Form1")).isVisible();
+                         f.Check1.setValue(1);
+                     },
+                     [&] {
+                         whileHidden = f.Picture1.image();
+                         session::click("Form1", "Command6");
+                         shownAgain = f.isVisible();
+                     },
+                     [&] {
+                         afterReturn = f.Picture1.image();
+                         caption = f.Command3.caption();
+                     }});
         QVERIFY(hidden);
         QVERIFY(shownAgain);
         QCOMPARE(caption, s("Стоп"));
@@ -390,16 +402,20 @@ private slots:
         Form3& f = openSpectra();
         int depthInside = 0;
         QString captionInside;
-        session::after(40, [&] {
+        session::Guard guard(60000);
+        session::Script script;
+        script.then(session::frames(f, 3), [&] {
             session::click(f.Command3.widget());  // "Стоп"
-            session::after(40, [&] {
-                depthInside = f.runningLoops;
-                captionInside = f.Command3.caption();
-                session::click(f.Command3.widget());
-            });
             session::click(f.Command3.widget());  // "Пуск" again, in the same wait
         });
+        script.then(session::frames(f, 3), [&] {
+            depthInside = f.runningLoops;
+            captionInside = f.Command3.caption();
+            session::click(f.Command3.widget());
+        });
         session::click(f.Command3.widget());
+        QVERIFY2(script.done(), qPrintable(script.failure()));
+        QVERIFY(!guard.fired);
         QCOMPARE(depthInside, 2);
         QCOMPARE(captionInside, s("Стоп"));
         QCOMPARE(f.runningLoops, 0);
@@ -436,16 +452,21 @@ private slots:
         QCOMPARE(at(last, column(f, 656), 200), f.Picture1.pictureColour({656, -100}));
     }
 
-    // Each frame is drawn, waits at least 5 ms with the events handled, and
-    // the loop does not spin: some frames, not thousands, in a short run.
+    // Each frame is drawn and then waits at least 5 ms with the events
+    // handled: the loop does not spin. However busy the machine, a run lasts
+    // at least its drawing time and 5 ms for every frame.
     void framesAreWaitedFor()
     {
         Form3& f = openSpectra();
-        const long long before = f.statistics.frames;
-        runDemo(f, {[] {}, [] {}});
-        const long long frames = f.statistics.frames - before;
-        QVERIFY(frames >= 2);
-        QVERIFY2(frames <= 120 * 3 / 5 + 5, qPrintable(QString::number(frames)));
+        const Form3::FrameStatistics before = f.statistics;
+        const double start = app::clock::seconds();
+        RUN_DEMO(f, {[] {}, [] {}});
+        const double run = app::clock::seconds() - start;
+        const long long frames = f.statistics.frames - before.frames;
+        const double waited = run - (f.statistics.drawingSeconds - before.drawingSeconds);
+        QVERIFY2(frames >= 9, qPrintable(QString::number(frames)));
+        QVERIFY2(waited >= 0.005 * frames - 1e-6,
+                 qPrintable(QString("%1 frames, %2 s outside drawing").arg(frames).arg(waited)));
     }
 };
 

@@ -34,22 +34,39 @@ Form3& openSpectra(int mixture)
 }
 
 // Starts the exercise with "Смесь газов" and runs each step inside a frame
-// wait, several frames apart. The steps end the exercise themselves; should
-// they not, "Очистить" ends it. Returns when the exercise's handler returns;
-// steps not yet run by then are dropped.
-void runExercise(Form3& f, std::vector<std::function<void()>> steps)
+// wait, a few frames after the step before it. The steps end the exercise
+// themselves; should they not, "Очистить" ends it. Returns when the
+// exercise's handler returns, with what went wrong: nothing when every step ran.
+QString runExercise(Form3& f, std::vector<std::function<void()>> steps)
 {
-    session::Schedule plan;
-    auto schedule = [&plan](int ms, std::function<void()> action) { plan.at(ms, std::move(action)); };
-    int k = 0;
+    session::Guard guard(60000);
+    session::Script script;
+    std::size_t ran = 0;
     for (auto& step : steps)
-        schedule(40 * ++k, step);
-    schedule(40 * (k + 1) + 200, [&f] {
+        script.then(session::frames(f, 3), [&ran, step] {
+            ++ran;
+            step();
+        });
+    script.then(session::frames(f, 3), [&f] {
         if (f.Продолжать != 0)
             session::click(f.Command2.widget());
     });
     session::click(f.Command1.widget());
+    // The closing "Очистить" is only there should the steps leave the
+    // exercise running; every step of the test's own must have run.
+    if (ran < steps.size())
+        return QStringLiteral("after %1 of %2 steps: ").arg(ran).arg(steps.size()) + script.failure();
+    if (guard.fired)
+        return QStringLiteral("the exercise went on after \"Очистить\"");
+    return {};
 }
+
+// Runs the exercise through the steps and fails the test should a step not run.
+#define RUN_EXERCISE(f, ...) \
+    do { \
+        const QString trouble = runExercise(f, __VA_ARGS__); \
+        QVERIFY2(trouble.isEmpty(), qPrintable(trouble)); \
+    } while (false)
 
 std::vector<CheckBox*> allToggles(Form3& f)
 {
@@ -125,16 +142,16 @@ private slots:
         QImage first, later;
         bool released = false;
         QString label3, label1;
-        runExercise(f, {[&] {
-                            first = f.Picture1.image();
-                            released = allUnticked(f);
-                            label3 = f.Label3.caption();
-                            label1 = f.Label1.caption();
-                        },
-                        [&] {
-                            later = f.Picture1.image();
-                            session::click(f.Command2.widget());
-                        }});
+        RUN_EXERCISE(f, {[&] {
+                             first = f.Picture1.image();
+                             released = allUnticked(f);
+                             label3 = f.Label3.caption();
+                             label1 = f.Label1.caption();
+                         },
+                         [&] {
+                             later = f.Picture1.image();
+                             session::click(f.Command2.widget());
+                         }});
         QVERIFY(released);
         QVERIFY(label3.isEmpty());
         QVERIFY(label1.startsWith(s("Выберите кнопку 'Нажми', затем те газы, спектры которых есть в этой смеси газов.")));
@@ -174,7 +191,7 @@ private slots:
         std::vector<Seen> seen;
         auto note = [&] { seen.push_back({f.Label3.caption(), f.Label4.caption(), f.ВыборУченика, f.ЧислоВыборов}); };
         QImage afterChoices;
-        runExercise(f, {
+        RUN_EXERCISE(f, {
             [&] {
                 session::click(f.Command4.widget());  // "Нажми": arms the first choice
                 note();                                // 0
@@ -256,7 +273,7 @@ private slots:
     {
         Form3& f = openSpectra(7);  // Na, Kr: two gases
         QStringList verdicts;
-        runExercise(f, {[&] {
+        RUN_EXERCISE(f, {[&] {
             session::click(f.Command4.widget());
             verdicts << f.Label4.caption();
             session::click(f.Check4.widget());
@@ -286,7 +303,7 @@ private slots:
     {
         Form3& f = openSpectra(2);
         QString label1;
-        runExercise(f, {[&] {
+        RUN_EXERCISE(f, {[&] {
             label1 = f.Label1.caption();
             session::click(f.Command3.widget());
         }});
@@ -300,11 +317,13 @@ private slots:
         QVERIFY(linesShown(f, f.Picture1.image(), 9));  // not cleared
 
         QString caption;
-        session::after(40, [&] {
+        session::Script script;
+        script.then(session::frames(f, 3), [&] {
             caption = f.Command3.caption();
             session::click(f.Command3.widget());
         });
         session::click(f.Command3.widget());
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(caption, s("Стоп"));
     }
 
@@ -325,17 +344,17 @@ private slots:
 
         QString choices, label3BeforeFrame, label3AfterFrame;
         QImage frame;
-        runExercise(f, {[&] {
-                            session::click(f.Command4.widget());
-                            session::click(f.Check10.widget());
-                            choices = f.ВыборУченика;
-                            label3BeforeFrame = f.Label3.caption();
-                        },
-                        [&] {
-                            frame = f.Picture1.image();
-                            label3AfterFrame = f.Label3.caption();
-                            session::click(f.Command2.widget());
-                        }});
+        RUN_EXERCISE(f, {[&] {
+                             session::click(f.Command4.widget());
+                             session::click(f.Check10.widget());
+                             choices = f.ВыборУченика;
+                             label3BeforeFrame = f.Label3.caption();
+                         },
+                         [&] {
+                             frame = f.Picture1.image();
+                             label3AfterFrame = f.Label3.caption();
+                             session::click(f.Command2.widget());
+                         }});
         QCOMPARE(choices, s(" H"));
         QCOMPARE(label3BeforeFrame, s(" H He Na"));
         QVERIFY(label3AfterFrame.isEmpty());
@@ -352,13 +371,13 @@ private slots:
     void clearingInTwoSteps()
     {
         Form3& f = openSpectra(4);
-        runExercise(f, {[&] { session::click(f.Command2.widget()); }});
+        RUN_EXERCISE(f, {[&] { session::click(f.Command2.widget()); }});
         QCOMPARE(f.Command2.caption(), s("Ещё раз"));
         QVERIFY(linesShown(f, f.Picture1.image(), 8));
 
         f.drawMixtureNumber = [] { return 6; };
         QImage during;
-        runExercise(f, {[&] {
+        RUN_EXERCISE(f, {[&] {
             during = f.Picture1.image();
             session::click(f.Command2.widget());
         }});
@@ -376,17 +395,21 @@ private slots:
         Form3& f = openSpectra(2);
         int loops = 0, exercises = 0;
         QImage inner;
-        session::after(40, [&] {
+        session::Guard guard(60000);
+        session::Script script;
+        script.then(session::frames(f, 3), [&] {
             f.drawMixtureNumber = [] { return 5; };
-            session::after(40, [&] {
-                loops = f.runningLoops;
-                exercises = f.runningExercises;
-                inner = f.Picture1.image();
-                session::click(f.Command2.widget());
-            });
             session::click(f.Command1.widget());
         });
+        script.then(session::frames(f, 3), [&] {
+            loops = f.runningLoops;
+            exercises = f.runningExercises;
+            inner = f.Picture1.image();
+            session::click(f.Command2.widget());
+        });
         session::click(f.Command1.widget());
+        QVERIFY2(script.done(), qPrintable(script.failure()));
+        QVERIFY(!guard.fired);
         QCOMPARE(loops, 2);
         QCOMPARE(exercises, 2);
         QVERIFY(linesShown(f, inner, 7));      // mixture 5: Na, Kr, Ca
@@ -407,6 +430,8 @@ private slots:
         const int presses = 3 * Form3::MaxNestedLoops + 7;
         int done = 0, deepest = 0;
         QImage final;
+        session::Guard guard(60000);
+        session::Script script;
         std::function<void()> press = [&] {
             deepest = std::max(deepest, f.runningLoops);
             if (++done < presses) {
@@ -414,13 +439,16 @@ private slots:
                 session::click(f.Command1.widget());
                 return;
             }
-            session::after(40, [&] {
+            // the loop that runs draws the last mixture in its next frames
+            script.then(session::frames(f, 3), [&] {
                 final = f.Picture1.image();
                 session::click(f.Command2.widget());
             });
         };
         session::after(2, press);
         session::click(f.Command1.widget());
+        QVERIFY2(script.done(), qPrintable(script.failure()));
+        QVERIFY(!guard.fired);
         QCOMPARE(draws, presses);
         QVERIFY(deepest <= Form3::MaxNestedLoops);
         QVERIFY(deepest >= Form3::MaxNestedLoops - 1);
@@ -440,7 +468,7 @@ private slots:
     void setUpCarriesEarlierChoices()
     {
         Form3& f = openSpectra(10);
-        runExercise(f, {[&] {
+        RUN_EXERCISE(f, {[&] {
             session::click(f.Command4.widget());
             session::click(f.Check3.widget());
             session::click(f.Command4.widget());
@@ -454,7 +482,7 @@ private slots:
         session::click(f.Command4.widget());
         const QString verdict = f.Label4.caption();
         QString report;
-        runExercise(f, {[&] {
+        RUN_EXERCISE(f, {[&] {
             report = f.Label3.caption();
             session::click(f.Command4.widget());
             report = f.Label3.caption();

@@ -181,8 +181,10 @@ private slots:
     {
         Form3& f = openSpectra();
         f.Check1.setValue(1);
-        session::after(40, [&f] { session::click(f.Command3.widget()); });
+        session::Script script;
+        script.then(session::frames(f, 3), [&f] { session::click(f.Command3.widget()); });
         session::click(f.Command3.widget());
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         const int line = pixelOf(f, 486, 0).x();
         const Colour cyan = f.Picture1.pictureColour({486, -100});
         QCOMPARE(at(f.Picture1.image(), line, 200), cyan);
@@ -202,12 +204,14 @@ private slots:
     {
         Form3& f = openSpectra();
         QImage later;
-        session::after(40, [&] { probe(f, 550.3, -100); });
-        session::after(80, [&] {
+        session::Script script;
+        script.then(session::frames(f, 3), [&] { probe(f, 550.3, -100); });
+        script.then(session::frames(f, 3), [&] {
             later = f.Picture1.image();
             session::click(f.Command3.widget());
         });
         session::click(f.Command3.widget());
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(f.Label1.caption(), instructions(f) + s("      550 нм    .55 мкм.  Цвет  зелёный"));
         const QPoint mark = pixelOf(f, 550.3, 190);
         QCOMPARE(at(later, mark.x(), mark.y()), colour::Black);
