@@ -126,6 +126,27 @@ private slots:
         QCOMPARE(f.Image2.height(), 140 * 15);
     }
 
+    // The author frame lies over the drawing: what it shows is the same
+    // over an empty model area and over one drawn all over beneath it.
+    void authorFrameHidesTheDrawing()
+    {
+        auto& f = session::window<Form1>("Form1");
+        session::click(f.Image3.widget());
+        QWidget* frame = f.Frame2.widget();
+        const QRect place(frame->mapTo(&f, QPoint(0, 0)), frame->size());
+        const QImage overEmpty = f.grab(place).toImage();
+
+        session::click(f.Option12.widget());  // "10 Неон" with its orbits
+        f.Picture1.setFillStyle(DrawingSurface::Solid);
+        f.Picture1.setFillColour(colour::Blue);
+        f.Picture1.circle({-70, -70}, 60, colour::Blue);
+        const QRect under(frame->mapTo(f.Picture1.widget(), QPoint(0, 0)), frame->size());
+        const QImage drawing = f.Picture1.image().copy(under);
+        QVERIFY(drawing.pixelColor(drawing.rect().center()) != Qt::white);  // drawn beneath it
+        QVERIFY(f.Frame2.visible());
+        QCOMPARE(f.grab(place).toImage(), overEmpty);
+    }
+
     void launchButtons()
     {
         auto& f = session::window<Form1>("Form1");

@@ -285,6 +285,49 @@ private slots:
         QVERIFY(h->grab().toImage() == up);
     }
 
+    // "Пуск" and "Очистить" show their faces flat in their back colours;
+    // held down, a face darkens and its caption moves one pixel down and to
+    // the right, and let go outside, it is as it was.
+    void colouredButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QColor>("face");
+        QTest::newRow("Пуск") << "Command3" << QColor(255, 192, 192);
+        QTest::newRow("Очистить") << "Command2" << QColor(255, 255, 192);
+    }
+    void colouredButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QColor, face);
+        openSpectra();
+        QWidget* b = session::control("Form3", button.toUtf8().constData());
+        const auto faceAt = [](const QImage& img, int x) { return img.pixelColor(x, img.height() / 2); };
+        const auto close = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3
+                   && std::abs(a.blue() - b.blue()) <= 3;
+        };
+        // The caption's dark pixels, by their bounding box.
+        const auto caption = [](const QImage& img) {
+            QRect box;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    if (qGray(img.pixel(x, y)) < 80)
+                        box |= QRect(x, y, 1, 1);
+            return box;
+        };
+        const QImage up = b->grab().toImage();
+        for (int x = 3; x < 10; ++x)
+            QVERIFY2(close(faceAt(up, x), face), qPrintable(faceAt(up, x).name()));
+
+        pressOn(b, Qt::LeftButton, QPoint(5, 5));
+        const QImage down = b->grab().toImage();
+        QVERIFY(qGray(faceAt(down, 6).rgb()) < qGray(face.rgb()) - 10);
+        QCOMPARE(caption(down), caption(up).translated(1, 1));
+
+        releaseOn(b, Qt::LeftButton, QPoint(-5, -5));  // outside: no click
+        QCOMPARE(b->grab().toImage(), up);
+    }
+
     void waysBack_data()
     {
         QTest::addColumn<QString>("way");
