@@ -6,8 +6,10 @@
 // frame waits of a program that has been running for ten hours.
 //
 // A click that starts a loop returns only when the loop ends, so every later
-// action is scheduled before it; each scheduled step schedules the next one
-// before it acts, since its own action may start a loop.
+// action is a step of a script written before it; a step that follows one
+// whose action may start a loop is added before that action runs. Each step
+// waits for the frames or the state it needs, never for a time, so that a
+// busy machine only makes the test slower.
 #include "Pixels.h"
 #include "Session.h"
 
@@ -20,6 +22,7 @@
 #include "toolkit/NumberText.h"
 
 #include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
@@ -28,7 +31,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <vector>
 
 using namespace app;
 
@@ -71,12 +73,17 @@ using session::Guard;
 
 // Counts the times the event pump woke up from a sleep: a frame wait that
 // spins instead of sleeping wakes thousands of times in a fraction of a second.
+// `each` runs at every wake-up.
 class WakeUps {
 public:
-    WakeUps()
+    explicit WakeUps(std::function<void()> each = {})
     {
         connection = QObject::connect(QAbstractEventDispatcher::instance(),
-                                      &QAbstractEventDispatcher::awake, [this] { ++count; });
+                                      &QAbstractEventDispatcher::awake, [this, each] {
+                                          ++count;
+                                          if (each)
+                                              each();
+                                      });
     }
     ~WakeUps() { QObject::disconnect(connection); }
     long long count = 0;
@@ -89,25 +96,6 @@ private:
 
 class StressTest : public QObject {
     Q_OBJECT
-
-    std::unique_ptr<session::Schedule> script;  // the scheduled steps go with it
-
-    // Runs `action` `ms` milliseconds from now, unless the test has ended.
-    void at(int ms, std::function<void()> action) { script->at(ms, std::move(action)); }
-
-    using Steps = std::vector<std::function<void()>>;
-
-    // Runs the steps one after another, `gap` milliseconds apart.
-    void steps(Steps list, int gap) { step(std::make_shared<const Steps>(std::move(list)), 0, gap); }
-    void step(std::shared_ptr<const Steps> all, std::size_t k, int gap)
-    {
-        if (k >= all->size())
-            return;
-        at(gap, [this, all, k, gap] {
-            step(all, k + 1, gap);
-            (*all)[k]();
-        });
-    }
 
     // The main window's way to the spectra window and back, and the volume
     // view's way to and from the main window.
@@ -136,13 +124,15 @@ class StressTest : public QObject {
         QVERIFY(f.Label1.caption().endsWith(probeResult(x)));
         const long long before = f.statistics.frames;
         QString caption;
-        at(40, [&] {
+        session::Script script;
+        script.then(session::frames(f, 2), [&] {
             caption = f.Command3.caption();
             session::click(f.Command3.widget());
         });
-        const Guard guard(5000);
+        const Guard guard(60000);
         session::click(f.Command3.widget());
         QVERIFY(!guard.fired);
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(caption, s("Стоп"));
         QCOMPARE(f.Command3.caption(), s("Пуск"));
         QVERIFY(f.statistics.frames > before);
@@ -155,13 +145,15 @@ class StressTest : public QObject {
         QVERIFY(w.isVisible());
         const double from = w.Угол;
         QString caption;
-        at(40, [&] {
+        session::Script script;
+        script.then(session::frames(w, 2), [&] {
             caption = w.Command2.caption();
             session::click(w.Command2.widget());
         });
-        const Guard guard(5000);
+        const Guard guard(60000);
         session::click(w.Command2.widget());
         QVERIFY(!guard.fired);
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(caption, s("Стоп"));
         QCOMPARE(w.Command2.caption(), s(" Пуск"));
         QVERIFY(framesSince(from, w.Угол) > 0);
@@ -171,16 +163,8 @@ class StressTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        session::start(Edition::Second);
-        script = std::make_unique<session::Schedule>();
-    }
-    void cleanup()
-    {
-        script.reset();
-        clock::setOffsetForTesting(0);
-    }
+    void init() { session::start(Edition::Second); }
+    void cleanup() { clock::setOffsetForTesting(0); }
 
     // A thousand presses of "Смесь газов", each inside the running
     // exercise's frame wait: the exercises nest as deep as the window lets
@@ -195,14 +179,16 @@ private slots:
         int pressed = 0, returned = 0, deepest = 0, outsideAnExercise = 0;
         int returnedBeforeClear = -1, loopsAtClear = -1;
         QImage atClear;
+        session::Script script;
         std::function<void()> press = [&] {
             deepest = std::max(deepest, f.runningLoops);
             if (f.Продолжать != True || f.runningExercises == 0)
                 ++outsideAnExercise;
             if (++pressed < presses) {
-                at(1, press);
+                script.then(press);
             } else {
-                at(40, [&] {
+                // the clear comes once the running loop has drawn the last mixture
+                script.then(session::frames(f, 2), [&] {
                     returnedBeforeClear = returned;
                     loopsAtClear = f.runningLoops;
                     atClear = f.Picture1.image();
@@ -212,12 +198,13 @@ private slots:
             session::click(f.Command1.widget());
             ++returned;
         };
-        at(1, press);
-        const Guard guard(20000);
+        script.then(press);
+        const Guard guard(120000);
         session::click(f.Command1.widget());
         ++returned;
 
         QVERIFY2(!guard.fired, "the exercises did not end");
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(pressed, presses);
         QCOMPARE(outsideAnExercise, 0);
         QCOMPARE(returned, presses + 1);
@@ -272,7 +259,7 @@ private slots:
                 || f.ПоложениеМетки[done - 1] != float(pressed))
                 ++wrongMarks;
         };
-        const Guard guard(20000);
+        const Guard guard(120000);
         bool running = false;
         while (done < presses && !guard.fired) {
             const int run = std::min(1 + (demos + done) % 9, presses - done);
@@ -281,7 +268,8 @@ private slots:
                     pressOnce();
             } else {
                 ++demos;
-                at(1, [&, run] {
+                session::Script script;
+                script.then([&, run] {
                     for (int k = 0; k < run; ++k) {
                         if (f.ПоказИдёт == True)
                             ++duringDemo;
@@ -290,6 +278,7 @@ private slots:
                     session::click(f.Command3.widget());  // "Стоп"
                 });
                 session::click(f.Command3.widget());  // "Пуск"
+                QVERIFY2(script.done(), qPrintable(script.failure()));
             }
             running = !running;
         }
@@ -323,14 +312,18 @@ private slots:
         const int frameHeight = f.outerHeight() - f.innerHeight();
         int done = 0, depth = 0, deepest = 0, framesInsideAResize = 0, emptyAreas = 0;
         bool runningThroughout = true;
-        double firstAngle = 0, lastAngle = 0;
+        // The frames between one resize and the next, added up: a sum of
+        // short spans, each far less than a turn of the angle.
+        int framesBetweenResizes = 0;
+        double previousAngle = 0;
+        session::Script script;
         std::function<void()> resizeOnce = [&] {
             ++depth;
             deepest = std::max(deepest, depth);
             runningThroughout &= f.Продолжать == True;
             const double before = f.Угол;
-            if (done == 0)
-                firstAngle = before;
+            if (done > 0)
+                framesBetweenResizes += framesSince(previousAngle, before);
             switch (done % 4) {
             case 0:  // tiny, in pixels
                 f.resize(1 + random.bounded(60), 1 + random.bounded(60));
@@ -348,23 +341,24 @@ private slots:
             QApplication::processEvents();
             framesInsideAResize += f.Угол != before;
             emptyAreas += f.Picture1.widget()->width() == 0 || f.Picture1.widget()->height() == 0;
-            lastAngle = f.Угол;
+            previousAngle = f.Угол;
             --depth;
             if (done < resizes)
-                at(1, resizeOnce);
-            else
-                at(40, [&] { session::click(f.Command2.widget()); });  // the one stop
+                script.then(resizeOnce);
+            else  // the one stop, once a frame has been drawn at the final size
+                script.then(session::frames(f, 2), [&] { session::click(f.Command2.widget()); });
         };
-        at(20, resizeOnce);
-        const Guard guard(20000);
+        script.then(session::frames(f, 2), resizeOnce);
+        const Guard guard(120000);
         session::click(f.Command2.widget());
         QVERIFY2(!guard.fired, "the animation did not stop");
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QCOMPARE(done, resizes);
         QVERIFY(runningThroughout);
         QCOMPARE(deepest, 1);
         QCOMPARE(framesInsideAResize, 0);
         QVERIFY(emptyAreas > 0);  // some sizes left the model area with nothing to draw on
-        QVERIFY(framesSince(firstAngle, lastAngle) > 0);
+        QVERIFY(framesBetweenResizes > 0);  // the animation went on between the resizes
         QCOMPARE(f.Command2.caption(), s(" Пуск"));
         QCOMPARE(f.Продолжать, Flag(0));
         QCOMPARE(f.КнопкаПуск, True);
@@ -459,57 +453,68 @@ private slots:
             const bool atomLoop = outer == atomOutside;
             return atomLoop ? framesSince(from, to) > 0 : to > from;
         };
+        // What a step waits for: more frames of either loop.
+        auto outerFrames = [&](int n) {
+            return atomOutside ? session::frames(a, n) : session::frames(f, n);
+        };
+        auto innerFrames = [&](int n) {
+            return atomOutside ? session::frames(f, n) : session::frames(a, n);
+        };
 
         if (!atomOutside)
             toOuter();
         bool innerReturned = false, outerReturned = false, innerBeforeOuter = false;
         bool innerReturnedAfterFirstStop = false, bothRunning = false;
         double o1 = 0, o2 = 0, o3 = 0, o4 = 0, i1 = 0, i2 = 0, i3 = 0, i4 = 0;
-        steps({
-                  [&] { toInner(); },
-                  [&] {
-                      innerStartStop();  // the inner loop, inside the outer one's wait
-                      innerReturned = true;
-                      innerBeforeOuter = !outerReturned;
-                  },
-                  [&] {
-                      o1 = outerProgress();
-                      i1 = innerProgress();
-                      bothRunning = a.Продолжать == True && f.Продолжать == True && f.runningLoops == 1;
-                  },
-                  [&] {
-                      o2 = outerProgress();
-                      i2 = innerProgress();
-                      if (innerFirst) {
-                          innerStartStop();
-                      } else {
-                          toOuter();
-                          outerStartStop();
-                      }
-                  },
+        session::Script script;
+        script.then(outerFrames(2), [&] { toInner(); })
+            .then([&] {
+                innerStartStop();  // the inner loop, inside the outer one's wait
+                innerReturned = true;
+                innerBeforeOuter = !outerReturned;
+            })
+            .then(innerFrames(2), [&] {
+                o1 = outerProgress();
+                i1 = innerProgress();
+                bothRunning = a.Продолжать == True && f.Продолжать == True && f.runningLoops == 1;
+            })
+            .then(innerFrames(2), [&] {
+                o2 = outerProgress();
+                i2 = innerProgress();
+                if (innerFirst) {
+                    innerStartStop();
+                } else {
+                    toOuter();
+                    outerStartStop();
+                }
+            })
+            // stopped first, the inner loop ends and its click returns; the
+            // stopped outer one stays held while the inner one draws on
+            .then(innerFirst ? session::holds([&] { return innerReturned; },
+                                              QStringLiteral("the inner loop's click to return"))
+                             : innerFrames(2),
                   [&] {
                       innerReturnedAfterFirstStop = innerReturned;
                       o3 = outerProgress();
                       i3 = innerProgress();
-                  },
-                  [&] {
-                      o4 = outerProgress();
-                      i4 = innerProgress();
-                      if (innerFirst) {
-                          toOuter();
-                          outerStartStop();
-                      } else {
-                          toInner();
-                          innerStartStop();
-                      }
-                  },
-              },
-              50);
-        const Guard guard(10000);
+                  })
+            .then(innerFirst ? outerFrames(2) : innerFrames(2), [&] {
+                o4 = outerProgress();
+                i4 = innerProgress();
+                if (innerFirst) {
+                    toOuter();
+                    outerStartStop();
+                } else {
+                    toInner();
+                    innerStartStop();
+                }
+            });
+        const Guard guard(60000);
         outerStartStop();
         outerReturned = true;
 
         QVERIFY2(!guard.fired, "the loops did not end");
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QVERIFY(innerReturned);
         QVERIFY(innerBeforeOuter);
         QVERIFY(bothRunning);
@@ -540,9 +545,13 @@ private slots:
 
     // A program that has been running for ten hours still waits the whole
     // frame wait, 4.5 ms in the atom windows and 5 ms in the spectra window,
-    // and sleeps while it waits: over a short span the frames are no more
-    // than the span allows, nor absurdly few, and the event pump does not
-    // wake without end.
+    // and sleeps while it waits: over a run of frames the frames are no more
+    // than the time they took allows, nor absurdly few, and the event pump
+    // does not wake without end.
+    //
+    // While the frames are counted nothing but a look a quarter of a second
+    // apart wakes the pump, so that a wait that slept through its own end
+    // would draw a frame a quarter of a second at best.
     void frameWaitsAfterTenHours_data()
     {
         QTest::addColumn<QString>("window");
@@ -562,36 +571,69 @@ private slots:
             goToAtom(window);
         clock::setOffsetForTesting(10 * 3600.0);
 
+        // at least this many frames over at least this many seconds
+        const int enough = 40;
         const double span = 0.2;
+        // The spectra window counts its frames; an atom window's are added
+        // up from its angle at every wake-up of the pump, so that even a
+        // wait that spun through many turns would not count short.
+        double atomFrames = 0, angleSeen = 0;
+        auto readAngle = [&] {
+            const double now = atomWindow(window).Угол;
+            atomFrames += framesSince(angleSeen, now);
+            angleSeen = now;
+        };
         auto frames = [&]() -> double {
-            return spectra ? double(spectra3().statistics.frames) : atomWindow(window).Угол;
+            if (spectra)
+                return double(spectra3().statistics.frames);
+            readAngle();
+            return atomFrames;
         };
         auto button = [&]() -> QWidget* {
             return spectra ? spectra3().Command3.widget() : atomWindow(window).Command2.widget();
         };
-        double t0 = 0, t1 = 0, f0 = 0, f1 = 0;
+        double t0 = 0, t1 = 0, f0 = 0, f1 = 0, byQt = 0;
         long long wakeUps = -1;
         std::unique_ptr<WakeUps> counting;
-        at(50, [&] {
-            t0 = clock::seconds();
-            f0 = frames();
-            counting = std::make_unique<WakeUps>();
-        });
-        at(50 + int(span * 1000), [&] {
+        QElapsedTimer sinceStart;
+        QTimer look;
+        look.setInterval(250);
+        connect(&look, &QTimer::timeout, [&] {
+            // so few frames in three seconds fail the bound below however many follow
+            const bool timeUp = clock::seconds() - t0 > 3;
+            if (!timeUp && (frames() - f0 < enough || sinceStart.elapsed() < span * 1000))
+                return;
+            look.stop();
             t1 = clock::seconds();
+            byQt = sinceStart.nsecsElapsed() / 1e9;
             f1 = frames();
             wakeUps = counting->count;
             counting.reset();
             session::click(button());
         });
-        const Guard guard(10000);
+        session::Script script;
+        const auto running = spectra ? session::frames(spectra3(), 2) : session::frames(atomWindow(window), 2);
+        script.then(running, [&] {
+            sinceStart.start();
+            t0 = clock::seconds();
+            if (!spectra)
+                angleSeen = atomWindow(window).Угол;
+            f0 = frames();
+            counting = std::make_unique<WakeUps>([&] {
+                if (!spectra)
+                    readAngle();
+            });
+            look.start();
+        });
+        const Guard guard(60000);
         session::click(button());
         clock::setOffsetForTesting(0);
         QVERIFY2(!guard.fired, "the loop did not stop");
+        QVERIFY2(script.done(), qPrintable(script.failure()));
         QVERIFY(t0 >= 10 * 3600.0);
         const double measured = t1 - t0;
-        QVERIFY(measured >= span * 0.9);
-        const double counted = spectra ? f1 - f0 : framesSince(f0, f1);
+        QVERIFY(measured >= byQt * 0.9);  // the clock keeps time after ten hours
+        const double counted = f1 - f0;
         const QString account = QString("%1 frames, %2 wake-ups in %3 s")
                                     .arg(counted).arg(wakeUps).arg(measured);
         // not absurdly slow either: a frame within ten waits

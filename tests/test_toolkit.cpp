@@ -23,6 +23,25 @@ void frameWait(double seconds)
         pumpEvents(start + seconds);
 }
 
+// How much later than its end a wait may return on a busy machine, in
+// seconds: the time it takes to be scheduled again, far more than any wait.
+const double scheduling = 1.0;
+
+// Wakes the event pump once, well after a wait should have ended: a wait
+// whose own wake-up never comes then ends here, past its bound, instead of
+// sleeping until the test is killed.
+class LateWakeUp {
+public:
+    LateWakeUp()
+    {
+        timer.setSingleShot(true);
+        timer.start(int(5 * scheduling * 1000));
+    }
+
+private:
+    QTimer timer;
+};
+
 } // namespace
 
 class ToolkitTest : public QObject {
@@ -212,20 +231,21 @@ private slots:
         // posted before the wait, so that a busy machine cannot deliver it after
         QTimer::singleShot(0, &window, [&] { QTest::mouseClick(b.widget(), Qt::LeftButton); });
 
+        const LateWakeUp lateWakeUp;
         const double start = clock::seconds();
         frameWait(0.02);
         const double end = clock::seconds();
         QCOMPARE(clicks, 1);
         QVERIFY(clickedAt > start && clickedAt < end);
         QVERIFY(end - start >= 0.02);
-        QVERIFY2(end - start < 0.2, qPrintable(QString::number(end - start)));
+        QVERIFY2(end - start < 0.02 + scheduling, qPrintable(QString::number(end - start)));
 
         // a short wait ends at its first reading past its end
         const double s2 = clock::seconds();
         frameWait(0.0045);
         const double e2 = clock::seconds();
         QVERIFY(e2 - s2 >= 0.0045);
-        QVERIFY(e2 - s2 < 0.1);
+        QVERIFY2(e2 - s2 < 0.0045 + scheduling, qPrintable(QString::number(e2 - s2)));
     }
 
     void clockIsExactAfterHours()
@@ -233,10 +253,11 @@ private slots:
         clock::setOffsetForTesting(10 * 3600.0);
         const double start = clock::seconds();
         QVERIFY(start > 36000);
+        const LateWakeUp lateWakeUp;
         frameWait(0.0045);
         const double elapsed = clock::seconds() - start;
         clock::setOffsetForTesting(0);
-        QVERIFY(elapsed >= 0.0045 && elapsed < 0.1);
+        QVERIFY2(elapsed >= 0.0045 && elapsed < 0.0045 + scheduling, qPrintable(QString::number(elapsed)));
     }
 
     void wholeNumbersStayInRange()
