@@ -64,7 +64,6 @@ public:
     // style's own bevel; pressed, the face darkens and the caption moves one
     // pixel down and to the right.
     bool graphical = false;
-    QColor back;
 
 protected:
     void paintEvent(QPaintEvent* e) override
@@ -78,6 +77,7 @@ protected:
         initStyleOption(&opt);
         p.drawControl(QStyle::CE_PushButtonBevel, opt);
         const bool down = isDown();
+        const QColor back = palette().color(QPalette::Button);
         p.fillRect(rect().adjusted(2, 2, -2, -2), down ? back.darker(115) : back);
         if (down)
             opt.rect.translate(1, 1);
@@ -363,7 +363,6 @@ CommandButton::CommandButton(Parent parent, const char* name, const QString& cap
         pal.setColor(QPalette::Button, toQColor(backColour));
         b->setPalette(pal);
         b->graphical = true;
-        b->back = toQColor(backColour);
     }
     QObject::connect(b, &QPushButton::clicked, b, [b] { call(b->click); });
 }

@@ -49,7 +49,7 @@ std::optional<QMargins> Form::settledFrame() const
 bool Form::frameNews() const
 {
     const auto now = settledFrame();
-    return now && (!frameKnown || *now != knownFrame);
+    return now && *now != knownFrame;
 }
 
 QSize Form::outerSize() const
@@ -112,7 +112,6 @@ void Form::checkOuterSize()
     // changes nothing.
     if (frameNews()) {
         knownFrame = *settledFrame();
-        frameKnown = true;
         placeOnScreen();
     }
     if (outerSize() != laidOutAt)
@@ -124,7 +123,7 @@ void Form::placeOnScreen()
     if (placedWithFrame || isMinimized() || isMaximized() || isFullScreen())
         return;
     const QMargins frame = knownFrame;
-    placedWithFrame = frameKnown;
+    placedWithFrame = !frame.isNull();
     // A window resized since it was first shown is where someone wants it.
     if (placedSize.isValid() && size() != placedSize)
         return;

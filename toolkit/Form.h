@@ -71,9 +71,9 @@ private:
     bool shrinksToFit = false;
     // The design place of the inner area, in pixels of the screen.
     QRect designPlace;
-    // The last settled frame; none until the first one arrives.
+    // The last settled frame; null until the first one arrives (a settled
+    // frame has a caption, so it is never null).
     QMargins knownFrame;
-    bool frameKnown = false;
     // Placed with the window manager's frame known; the size it was given.
     bool placedWithFrame = false;
     QSize placedSize;

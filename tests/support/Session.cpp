@@ -79,11 +79,6 @@ void after(int ms, std::function<void()> action)
     QTimer::singleShot(ms, qApp, std::move(action));
 }
 
-void Schedule::at(int ms, std::function<void()> action)
-{
-    QTimer::singleShot(ms, &owner, std::move(action));
-}
-
 Until frames(const ModelWindow& w, int n)
 {
     auto from = std::make_shared<double>(0);

@@ -6,13 +6,12 @@
 #include "program/Start.h"
 #include "toolkit/Registry.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
 #include <QString>
 #include <QWidget>
-
-#include <QElapsedTimer>
 
 #include <deque>
 #include <functional>
@@ -48,16 +47,6 @@ void doubleClick(QWidget* w, QPoint at);
 // Runs `action` after `ms` milliseconds, from the event loop: the way to act
 // while a click that started a loop has not returned yet.
 void after(int ms, std::function<void()> action);
-
-// Actions due at given times from now, cancelled when the schedule goes out
-// of scope (so that none outlives the loop it was meant for).
-class Schedule {
-public:
-    void at(int ms, std::function<void()> action);
-
-private:
-    QObject owner;
-};
 
 // Ends every running loop of every window at its next test of its run flag.
 void stopEveryLoop();
