@@ -137,6 +137,8 @@ private slots:
     {
         QFETCH(int, height);
         Form3& f = openSpectra();
+        // only a window on the screen can be resized by hand
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.resizeInner(15105, height);
         QTRY_COMPARE(f.innerHeight(), height);
         struct Expected {
@@ -171,6 +173,7 @@ private slots:
     void widthMovesNothing()
     {
         Form3& f = openSpectra();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
         const int top = f.Command1.top();
         f.resizeInner(10995, 8625);
         QTRY_COMPARE(f.innerWidth(), 10995);

@@ -10,8 +10,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
-#include <optional>
 
 namespace app {
 
@@ -31,30 +29,10 @@ int Form::innerHeight() const { return toTwips(height()); }
 int Form::outerWidth() const { return toTwips(outerSize().width()); }
 int Form::outerHeight() const { return toTwips(outerSize().height()); }
 
-std::optional<QMargins> Form::settledFrame() const
-{
-    const QWindow* w = windowHandle();
-    if (!w)
-        return std::nullopt;
-    // While the window manager puts its frame round the window, Qt may
-    // report it smaller than the window (negative), or with no caption
-    // yet; when the window is hidden and shown again, it reports none for
-    // a moment. None of these is the frame the window will have.
-    const QMargins m = w->frameMargins();
-    if (m.left() < 0 || m.top() <= 0 || m.right() < 0 || m.bottom() < 0)
-        return std::nullopt;
-    return m;
-}
-
-bool Form::frameNews() const
-{
-    const auto now = settledFrame();
-    return now && *now != knownFrame;
-}
-
 QSize Form::outerSize() const
 {
-    return size().grownBy(knownFrame);
+    const resizing::Size outer = resizing::outer({width(), height()}, seen.frame);
+    return {outer.width, outer.height};
 }
 
 void Form::resizeInner(int widthTwips, int heightTwips)
@@ -62,67 +40,107 @@ void Form::resizeInner(int widthTwips, int heightTwips)
     resize(toPixels(widthTwips), toPixels(heightTwips));
 }
 
+void Form::showOnScreen()
+{
+    Qt::WindowStates state = windowState() & ~Qt::WindowMinimized;
+    if (!isVisible() && leftMaximised)
+        state |= Qt::WindowMaximized;
+    // Set before the window is mapped, so that the window manager maps it
+    // in that state straight away.
+    if (state != windowState())
+        setWindowState(state);
+    show();
+    raise();
+    activateWindow();
+}
+
+resizing::Sight Form::sight(resizing::Sight::Moment moment) const
+{
+    const QWindow* w = windowHandle();
+    const QMargins m = w ? w->frameMargins() : QMargins();
+    return {moment, w && w->isExposed(), isMinimized(), {width(), height()},
+            {m.left(), m.top(), m.right(), m.bottom()}};
+}
+
+void Form::look(resizing::Sight::Moment moment)
+{
+    // Placing the window resizes it; the result is judged once it is placed.
+    if (placing)
+        return;
+    resizing::Sight now = sight(moment);
+    if (moment == resizing::Sight::Seen && !placedWithFrame && seen.where == resizing::Seen::Shown
+        && now.exposed && !now.minimised && resizing::settled(now.frame)) {
+        placing = true;
+        placeOnScreen(now.frame);
+        placing = false;
+        now = sight(moment);
+    }
+    lastSight = now;
+    if (resizing::isResize(seen, now))
+        Form_Resize();
+}
+
 void Form::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!shownOnce && !e->spontaneous()) {
-        placeOnScreen();
+    // Minimised and restored windows are shown and hidden by the window
+    // system; those are seen like any other change.
+    if (e->spontaneous())
+        return;
+    if (!shownOnce) {
         shownOnce = true;
-        layOut();
+        // Exposure has no event of its own on the widget.
+        windowHandle()->installEventFilter(this);
+        placeOnScreen({});
     }
+    look(resizing::Sight::Shown);
+}
+
+void Form::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (e->spontaneous())
+        return;
+    leftMaximised = isMaximized();
+    look(resizing::Sight::Hidden);
 }
 
 void Form::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    // Before the first showing the size is only being prepared.
-    if (shownOnce && e->size() != e->oldSize())
-        layOut();
+    look(resizing::Sight::Seen);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* e)
+{
+    // Whether the window has been off the screen matters, and it may be on
+    // again by the next event: each exposure is judged as it comes.
+    if (e->type() == QEvent::Expose && watched == windowHandle())
+        look(resizing::Sight::Seen);
+    return QWidget::eventFilter(watched, e);
 }
 
 bool Form::event(QEvent* e)
 {
     const bool handled = QWidget::event(e);
-    // No event says that the window manager's frame has come or changed:
-    // any event of the window may be the first to see it. The check runs
-    // from the event loop, never inside another handler.
-    if (shownOnce && !checkQueued && isVisible()) {
-        if (frameNews() || outerSize() != laidOutAt) {
-            checkQueued = true;
-            QMetaObject::invokeMethod(this, [this] { checkOuterSize(); }, Qt::QueuedConnection);
-        }
+    // No event says that the window manager's frame has come or changed, or
+    // that the window was restored: any event of the window may be the
+    // first to see it. It is judged from the event loop, never inside
+    // another handler.
+    if (shownOnce && !lookQueued && sight(resizing::Sight::Seen) != lastSight) {
+        lookQueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            lookQueued = false;
+            look(resizing::Sight::Seen);
+        }, Qt::QueuedConnection);
     }
     return handled;
 }
 
-void Form::layOut()
-{
-    laidOutAt = outerSize();
-    Form_Resize();
-}
-
-void Form::checkOuterSize()
-{
-    checkQueued = false;
-    if (!isVisible())
-        return;
-    // Only a real change of the outer size is a resize: the frame known for
-    // the first time or changed (the window maximised, say), or the window
-    // itself resized. The same frame put back round a window shown again
-    // changes nothing.
-    if (frameNews()) {
-        knownFrame = *settledFrame();
-        placeOnScreen();
-    }
-    if (outerSize() != laidOutAt)
-        layOut();
-}
-
-void Form::placeOnScreen()
+void Form::placeOnScreen(const resizing::Frame& frame)
 {
     if (placedWithFrame || isMinimized() || isMaximized() || isFullScreen())
         return;
-    const QMargins frame = knownFrame;
     placedWithFrame = !frame.isNull();
     // A window resized since it was first shown is where someone wants it.
     if (placedSize.isValid() && size() != placedSize)
@@ -132,12 +150,13 @@ void Form::placeOnScreen()
         return;
     // From the design place, not from where the window is now: as the frame
     // comes, the window is briefly reported at the screen's corner.
+    const QMargins margins(frame.left, frame.top, frame.right, frame.bottom);
     const QRect area = s->availableGeometry();
-    const QRect outer = designPlace.marginsAdded(frame);
+    const QRect outer = designPlace.marginsAdded(margins);
     const screen::Box fitted = screen::fit({outer.x(), outer.y(), outer.width(), outer.height()},
                                            {area.x(), area.y(), area.width(), area.height()},
                                            shrinksToFit);
-    QRect inner = QRect(fitted.left, fitted.top, fitted.width, fitted.height).marginsRemoved(frame);
+    QRect inner = QRect(fitted.left, fitted.top, fitted.width, fitted.height).marginsRemoved(margins);
     inner.setSize(inner.size().expandedTo(QSize(1, 1)));
     if (inner != geometry())
         setGeometry(inner);

@@ -3,15 +3,14 @@
 // through the window registry by its class name.
 //
 // Its Load runs once, when the registry creates it. Its Resize is raised
-// once when it is first shown, right after Load, and again whenever its size
-// changes; showing a hidden window again raises neither.
+// once when it is first shown, right after Load, and again whenever it is
+// resized on the screen (the rule in ResizeRule.h); showing a hidden window
+// again raises neither.
 
+#include "toolkit/ResizeRule.h"
 #include "toolkit/Types.h"
 
-#include <QMargins>
 #include <QWidget>
-
-#include <optional>
 
 namespace app {
 
@@ -34,6 +33,12 @@ public:
     // window's edge would).
     void resizeInner(int widthTwips, int heightTwips);
 
+    // Shows the window as the program does: one that was minimised comes
+    // back, and one that was maximised when it was hidden is maximised
+    // again (some window managers drop that state from a hidden window);
+    // then it is raised and made the active window.
+    void showOnScreen();
+
     virtual void Form_Load() {}
     virtual void Form_Resize() {}
     virtual void Form_Click() {}
@@ -48,7 +53,9 @@ protected:
     void setShrinksToFit(bool on) { shrinksToFit = on; }
 
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -56,30 +63,27 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    // The window manager's frame and caption round the inner area, in
-    // pixels, as reported now, when it is one to go by.
-    std::optional<QMargins> settledFrame() const;
-    // A settled frame other than the one known.
-    bool frameNews() const;
+    // What the window sees now, in pixels.
+    resizing::Sight sight(resizing::Sight::Moment moment) const;
+    // Judges what the window sees now and lays it out if that is a resize.
+    void look(resizing::Sight::Moment moment);
     QSize outerSize() const;
-    void layOut();
-    void placeOnScreen();
-    void checkOuterSize();
+    void placeOnScreen(const resizing::Frame& frame);
 
     bool shownOnce = false;
     bool pressed = false;
     bool shrinksToFit = false;
     // The design place of the inner area, in pixels of the screen.
     QRect designPlace;
-    // The last settled frame; null until the first one arrives (a settled
-    // frame has a caption, so it is never null).
-    QMargins knownFrame;
     // Placed with the window manager's frame known; the size it was given.
     bool placedWithFrame = false;
     QSize placedSize;
-    bool checkQueued = false;
-    // The outer size, in pixels, that the last layout saw.
-    QSize laidOutAt;
+    bool placing = false;
+    // Maximised when the program last hid it.
+    bool leftMaximised = false;
+    resizing::Seen seen;
+    resizing::Sight lastSight;
+    bool lookQueued = false;
 };
 
 } // namespace app

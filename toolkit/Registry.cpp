@@ -64,10 +64,7 @@ void show(const QString& name)
 {
     if (!defined(name) && !existing(name))
         return;
-    Form& f = get(name);
-    f.show();
-    f.raise();
-    f.activateWindow();
+    get(name).showOnScreen();
 }
 
 void hide(const QString& name)
