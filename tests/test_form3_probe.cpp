@@ -1,6 +1,7 @@
 // The wavelength and colour probe: a press on the spectrum plate names the
 // wavelength and its colour band, paints the text strip in the colour under
 // the pointer, draws a mark as wide as the slit and the scale over it.
+#include "Pixels.h"
 #include "Session.h"
 
 #include "spectra/Form3.h"
@@ -218,6 +219,27 @@ private slots:
         probe(f, 550.3, -100);
         session::wait(30);
         QCOMPARE(at(f.Picture1.image(), mark.x(), mark.y()), f.Picture1.pictureColour({550.3, -100}));
+    }
+
+    // Every press prints the scale again over itself: its numbers look the
+    // same after many presses elsewhere as after the first.
+    void scaleNumbersKeepTheirLook()
+    {
+        Form3& f = openSpectra();
+        probe(f, 700.3, 150);
+        // "450", printed from the point (440, 65), below the ticks
+        const QRect number(pixelOf(f, 440, 65), QSize(40, 24));
+        const QImage once = f.Picture1.image().copy(number);
+        QVERIFY(pixels::count(once, colour::White) > 20);
+        for (int k = 0; k < 20; ++k)
+            probe(f, 700.3 + 2 * k, k % 2 ? -100 : 150);
+        const QImage again = f.Picture1.image().copy(number);
+        const auto look = [](const QImage& img) {
+            const int white = pixels::count(img, colour::White);
+            const int grey = img.width() * img.height() - white - pixels::count(img, colour::Black);
+            return QString("%1 white, %2 other").arg(white).arg(grey);
+        };
+        QVERIFY2(again == once, qPrintable(look(once) + " once, " + look(again) + " after 20 presses"));
     }
 
     // However many presses, each gives its text, mark and scale; "Очистить"

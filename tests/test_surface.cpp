@@ -1,5 +1,8 @@
 // The drawing surface: user scale, circles, fill, pixels and the background picture.
 #include "toolkit/DrawingSurface.h"
+#include "toolkit/Fonts.h"
+
+#include "Pixels.h"
 
 #include <QApplication>
 #include <QTest>
@@ -242,6 +245,43 @@ private slots:
             for (int x = p.x(); x < p.x() + 30; ++x)
                 inked |= fromQColor(QColor(img.pixel(x, y))) != colour::White;
         QVERIFY(inked);
+    }
+
+    // A text printed again at the same place looks as it did printed once,
+    // and a clear takes all of it away.
+    void printingOverItself_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<Colour>("back");
+        QTest::addColumn<Colour>("fore");
+        QTest::newRow("default font, black on white")
+            << defaultSurfaceFont() << colour::White << colour::Black;
+        QTest::newRow("13.5 pt bold, white on black")
+            << captionFont(13.5) << colour::Black << colour::White;
+        QTest::newRow("24 pt, cyan on blue") << captionFont(24, false) << colour::Blue << colour::Cyan;
+    }
+    void printingOverItself()
+    {
+        QFETCH(QFont, font);
+        QFETCH(Colour, back);
+        QFETCH(Colour, fore);
+        DrawingSurface s(&window, "s", {0, 0, 200 * 15, 60 * 15});
+        s.setBackColour(back);
+        s.setForeColour(fore);
+        s.setUserScale({0, 0}, {200, 60});
+        s.setFont(font);
+        const QImage blank = s.image().copy();
+        s.point({20, 10}, back);
+        s.print(QString::fromUtf8("450 нм"));
+        const QImage once = s.image().copy();
+        QVERIFY(pixels::count(once, back) < pixels::count(blank, back) - 10);
+        for (int k = 0; k < 10; ++k) {
+            s.point({20, 10}, back);
+            s.print(QString::fromUtf8("450 нм"));
+        }
+        QVERIFY(s.image() == once);
+        s.clear();
+        QVERIFY(s.image() == blank);
     }
 
     void resizeWipesTheDrawing()

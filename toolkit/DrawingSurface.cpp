@@ -623,10 +623,15 @@ void DrawingSurface::print(const QString& text)
 {
     auto* s = surface();
     const QPoint p = s->toPixel(s->current);
+    // Text comes in whole pixels, as the lines and dots do: the windows print
+    // the same numbers over themselves again and again without a wipe, and
+    // soft edges would grow more solid with every print.
+    QFont font = s->font;
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoAntialias));
     QPainter& painter = s->painter();
-    painter.setFont(s->font);
+    painter.setFont(font);
     painter.setPen(toQColor(s->fore));
-    const QFontMetrics fm(s->font);
+    const QFontMetrics fm(font);
     // The same few numbers are printed frame after frame: their layout and
     // the box they cover are worked out once.
     struct Printed {
@@ -634,12 +639,12 @@ void DrawingSurface::print(const QString& text)
         QRect box;
     };
     static QHash<QString, Printed> printed;
-    const QString key = s->font.key() + QLatin1Char('|') + text;
+    const QString key = font.key() + QLatin1Char('|') + text;
     auto it = printed.find(key);
     if (it == printed.end()) {
         QStaticText layout(text);
         layout.setTextFormat(Qt::PlainText);
-        layout.prepare(QTransform(), s->font);
+        layout.prepare(QTransform(), font);
         it = printed.insert(key, {layout, fm.boundingRect(text).translated(0, fm.ascent())
                                               .united(QRect(QPoint(0, 0),
                                                             QSize(fm.horizontalAdvance(text), fm.height())))});
