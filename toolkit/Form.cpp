@@ -49,6 +49,11 @@ void Form::showOnScreen()
     // in that state straight away.
     if (state != windowState())
         setWindowState(state);
+    // Some window managers move a hidden window up by its caption (they take
+    // the corner of its frame for the corner of the window): it comes back
+    // where it was.
+    if (!isVisible() && !(state & Qt::WindowMaximized) && leftAt && pos() != *leftAt)
+        move(*leftAt);
     show();
     raise();
     activateWindow();
@@ -89,7 +94,6 @@ void Form::showEvent(QShowEvent* e)
         return;
     if (!shownOnce) {
         shownOnce = true;
-        // Exposure has no event of its own on the widget.
         windowHandle()->installEventFilter(this);
         placeOnScreen({});
     }
@@ -102,6 +106,9 @@ void Form::hideEvent(QHideEvent* e)
     if (e->spontaneous())
         return;
     leftMaximised = isMaximized();
+    leftAt.reset();
+    if (!isMaximized() && !isMinimized() && !isFullScreen())
+        leftAt = pos();
     look(resizing::Sight::Hidden);
 }
 
@@ -113,8 +120,8 @@ void Form::resizeEvent(QResizeEvent* e)
 
 bool Form::eventFilter(QObject* watched, QEvent* e)
 {
-    // Whether the window has been off the screen matters, and it may be on
-    // again by the next event: each exposure is judged as it comes.
+    // The widget has no event of its own for coming on or going off the
+    // screen; each exposure is judged as it comes, with what it shows.
     if (e->type() == QEvent::Expose && watched == windowHandle())
         look(resizing::Sight::Seen);
     return QWidget::eventFilter(watched, e);
@@ -125,8 +132,8 @@ bool Form::event(QEvent* e)
     const bool handled = QWidget::event(e);
     // No event says that the window manager's frame has come or changed, or
     // that the window was restored: any event of the window may be the
-    // first to see it. It is judged from the event loop, never inside
-    // another handler.
+    // first to see it. What it sees is judged from the event loop, not
+    // inside whatever handler the event is for.
     if (shownOnce && !lookQueued && sight(resizing::Sight::Seen) != lastSight) {
         lookQueued = true;
         QMetaObject::invokeMethod(this, [this] {

@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace app {
 
 class Form : public QWidget {
@@ -79,8 +81,9 @@ private:
     bool placedWithFrame = false;
     QSize placedSize;
     bool placing = false;
-    // Maximised when the program last hid it.
+    // Maximised when the program last hid it, or else where it was.
     bool leftMaximised = false;
+    std::optional<QPoint> leftAt;
     resizing::Seen seen;
     resizing::Sight lastSight;
     bool lookQueued = false;
