@@ -3,11 +3,11 @@
 # they are missing. Runs apt as root, or through sudo.
 set -euo pipefail
 # The program: the compiler, Qt with its Russian translation, the fonts.
-# The tests of the real program on a desktop: a virtual X server, a window
-# manager, and the tools that click it and read its windows; the checker of
-# the menu entries.
+# The tests of the real program on a desktop: a virtual X server, three
+# window managers, and the tools that click it, maximise its windows and
+# read them; the checker of the menu entries.
 packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2
-          xvfb openbox xdotool x11-utils desktop-file-utils)
+          xvfb openbox metacity icewm xdotool wmctrl x11-utils desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,14 +3,18 @@
 // where the screen is large enough, and the main window and the volume view
 // size their model areas from the outer size, frame and caption included.
 // A window shown again is not laid out again, so the direction chosen in
-// the main window and the volume view stays; the spectra window's coloured
-// buttons show their colours.
+// the main window and the volume view stays, maximised windows included,
+// which come back maximised where they were; a window that a control shows
+// comes back from minimised when the control is pressed again; the spectra
+// window's coloured buttons show their colours.
 //
-// Run by desktop_test.sh, which starts the X server and the window manager;
-// the program to drive (Tevmar1, or the first edition Tevmar) comes in
-// TEVMAR_PROGRAM. The windows are found and
-// clicked with xdotool, their frames read with xprop and xwininfo, and the
-// screen read with the toolkit's own screen grab.
+// Run by desktop_test.sh, which starts the X server and the window manager
+// (openbox, metacity or icewm); the program to drive (Tevmar1, or the first
+// edition Tevmar) comes in TEVMAR_PROGRAM. The checks of maximised and
+// minimised windows start it afresh each. The windows are found and
+// clicked with xdotool, maximised through the window manager with wmctrl as
+// from their captions, their frames and states read with xprop and xwininfo,
+// and the screen read with Qt's screen grab.
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -20,11 +24,14 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -32,6 +39,22 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 int px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+
+// A control that the main window or the volume view keeps at offsets from
+// its inner right and bottom edges, in twips, whatever the window's size.
+struct Anchored {
+    int fromRight, fromBottom, width, height;
+};
+
+// The main window's controls, the volume view's "Выход" and the badge.
+constexpr Anchored testButton{3800, 1400, 1455, 495};      // "Тест"
+constexpr Anchored spectraButton{1500, 5300, 1335, 375};   // "Спектры"
+constexpr Anchored helpButton{3800, 2100, 1455, 495};      // "Справка"
+constexpr Anchored atomPicture{1800, 7000, 1095, 975};     // the small atom picture
+constexpr Anchored volumeButton{1740, 2595, 1335, 375};    // "Объём"
+constexpr Anchored startButton{1500, 1500, 1335, 495};     // "Пуск", then "Стоп"
+constexpr Anchored exitButton{1500, 750, 1335, 495};       // "Выход"
+constexpr Anchored badge{3800, 750, 1455, 375};
 
 QString run(const QString& program, const QStringList& args)
 {
@@ -56,9 +79,26 @@ struct Window {
     {
         return at(left + width / 2, top + height / 2);
     }
+    QPoint middleOf(const Anchored& c) const
+    {
+        return middleOf(innerWidthTwips() - c.fromRight, innerHeightTwips() - c.fromBottom, c.width, c.height);
+    }
     int innerWidthTwips() const { return inner.width() * TwipsPerPixel; }
     int innerHeightTwips() const { return inner.height() * TwipsPerPixel; }
 };
+
+QString describe(const Window& w)
+{
+    return QString("%1,%2 %3x%4 in a frame of %5,%6,%7,%8")
+        .arg(w.inner.x())
+        .arg(w.inner.y())
+        .arg(w.inner.width())
+        .arg(w.inner.height())
+        .arg(w.frame.left())
+        .arg(w.frame.top())
+        .arg(w.frame.right())
+        .arg(w.frame.bottom());
+}
 
 std::optional<QString> visibleWindow(const QString& title)
 {
@@ -90,6 +130,34 @@ std::optional<Window> readWindow(const QString& id)
     w.frame = QMargins(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(2).toInt(),
                        m.captured(4).toInt());
     return w;
+}
+
+// The window manager's state of the window (_NET_WM_STATE), as xprop
+// prints it.
+QString wmState(const QString& id)
+{
+    return run("xprop", {"-id", id, "_NET_WM_STATE"}).trimmed();
+}
+
+bool maximised(const QString& id)
+{
+    const QString state = wmState(id);
+    return state.contains("_NET_WM_STATE_MAXIMIZED_VERT") && state.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+// "IsViewable" while the window is on the screen; a minimised or hidden
+// window is unmapped, or mapped inside an unmapped frame.
+QString mapState(const QString& id)
+{
+    const auto m = QRegularExpression("Map State:\\s*(\\w+)").match(run("xwininfo", {"-id", id}));
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// Asks the window manager to maximise the window, as the button on its
+// caption does.
+void maximise(const QString& id)
+{
+    run("wmctrl", {"-i", "-r", id, "-b", "add,maximized_vert,maximized_horz"});
 }
 
 // Polls until the condition holds; false after the deadline. The machine
@@ -195,6 +263,39 @@ QRect designOf(const QString& title)
     qFatal("no design place for %s", qPrintable(title));
 }
 
+// What happens to the main window while another window is open.
+enum class MainWindow { Stays, Hides, HidesTheFirstTime };
+
+// A way out of the main window and back, as a pupil takes it: the control
+// that opens the other window, and the click there that leads back.
+struct WayOut {
+    const char* tag;
+    const char* journey;  // for the messages
+    Anchored control;
+    const char* window;
+    MainWindow mainWindow;
+    QPoint (*back)(const Window& opened);
+};
+
+const WayOut waysOut[] = {
+    {"quiz", "\"Тест\" and \"Выход\"", testButton, "Form2", MainWindow::Stays,
+     [](const Window& quiz) { return quiz.middleOf(11160, 6600, 1575, 375); }},
+    {"spectra", "\"Спектры\" and \"Возврат\"", spectraButton, "Спектры", MainWindow::Hides,
+     [](const Window& spectra) { return spectra.middleOf(11600, spectra.innerHeightTwips() - 800, 1335, 495); }},
+    {"help", "\"Справка\" and back", helpButton, "Form5", MainWindow::Hides,
+     [](const Window& help) { return help.middleOf(120, 120, 11295, 3375); }},  // the help text
+    {"slides", "the slides and back", atomPicture, "Form4", MainWindow::HidesTheFirstTime,
+     [](const Window& slides) { return slides.at(45, 45); }},  // the margin
+};
+
+const WayOut& wayTo(const QString& window)
+{
+    for (const WayOut& way : waysOut)
+        if (window == QString::fromUtf8(way.window))
+            return way;
+    qFatal("no way to %s", qPrintable(window));
+}
+
 } // namespace
 
 class DesktopCheck : public QObject {
@@ -202,10 +303,48 @@ class DesktopCheck : public QObject {
 
     QProcess program;
     QRect screen;
+    QSet<QString> openedBefore;  // since the program started
 
     Window main() { return waitForWindow("Tevmar"); }
 
-    // On the screen, at the design place if that fits, else moved the least.
+    void startProgram()
+    {
+        const QString path = qEnvironmentVariable("TEVMAR_PROGRAM");
+        QVERIFY2(!path.isEmpty(), "TEVMAR_PROGRAM names the program");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(path, {});
+        QVERIFY(program.waitForStarted());
+        openedBefore.clear();
+    }
+
+    // By "Выход" when the main window is there to press it.
+    void endProgram()
+    {
+        if (program.state() != QProcess::Running)
+            return;
+        if (visibleWindow("Tevmar")) {
+            clickAt(main().middleOf(exitButton));
+            if (program.waitForFinished(20000))
+                return;
+        }
+        program.kill();
+        program.waitForFinished(5000);
+    }
+
+    // A check that starts from the program as a pupil first sees it, so that
+    // it does not depend on what the checks before it left behind.
+    void restartProgram()
+    {
+        endProgram();
+        startProgram();
+    }
+
+    // On the screen, at the design place if that fits, else moved the least;
+    // a window shown again comes back there too, also under a window manager
+    // that moves a hidden window up by its caption.
     void checkPlaced(const QString& title, const Window& w)
     {
         const QRect design = designOf(title);
@@ -224,16 +363,33 @@ class DesktopCheck : public QObject {
                                     screen.right() + 1 - outer.width());
         const int top = std::clamp(designOuter.top(), screen.top(),
                                    screen.bottom() + 1 - outer.height());
-        QCOMPARE(outer.topLeft(), QPoint(left, top));
+        QVERIFY2(outer.topLeft() == QPoint(left, top),
+                 qPrintable(QString("%1: the frame at %2,%3, not at %4,%5")
+                                .arg(title)
+                                .arg(outer.x())
+                                .arg(outer.y())
+                                .arg(left)
+                                .arg(top)));
     }
 
     // The model area: the outer width less 4200 twips and the outer height
     // less 600, a pixel either way for the rounding.
+    static QSize wantedModelArea(const Window& w)
+    {
+        return QSize(px(w.outer().width() * TwipsPerPixel - 4200), px(w.outer().height() * TwipsPerPixel - 600));
+    }
+
+    static bool laidOut(const Window& w)
+    {
+        const QRect area = modelArea(screenNow(), w);
+        const QSize wanted = wantedModelArea(w);
+        return std::abs(area.width() - wanted.width()) <= 1 && std::abs(area.height() - wanted.height()) <= 1;
+    }
+
     void checkModelArea(const Window& w)
     {
         const QRect area = modelArea(screenNow(), w);
-        const QSize wanted(px(w.outer().width() * TwipsPerPixel - 4200),
-                           px(w.outer().height() * TwipsPerPixel - 600));
+        const QSize wanted = wantedModelArea(w);
         QVERIFY2(std::abs(area.width() - wanted.width()) <= 1,
                  qPrintable(QString("width %1, outer %2").arg(area.width()).arg(w.outer().width())));
         QVERIFY2(std::abs(area.height() - wanted.height()) <= 1,
@@ -251,7 +407,7 @@ class DesktopCheck : public QObject {
 
     // "Вперёд" is selected and "Назад" is not, and it stays so: a layout
     // would select "Назад" at once, so the screen is read twice.
-    void checkForwards(const Window& w, const char* after)
+    bool forwardsStays(const Window& w)
     {
         for (int reading = 0; reading < 2; ++reading) {
             const bool shown = eventually([&] {
@@ -259,9 +415,16 @@ class DesktopCheck : public QObject {
                 return optionSelected(img, directionOption(w, true))
                        && !optionSelected(img, directionOption(w, false));
             }, reading == 0 ? 20000 : 0);
-            QVERIFY2(shown, qPrintable(QString("\"Вперёд\" is no longer selected after %1").arg(after)));
+            if (!shown)
+                return false;
             QThread::msleep(200);
         }
+        return true;
+    }
+
+    void checkForwards(const Window& w, const QString& after)
+    {
+        QVERIFY2(forwardsStays(w), qPrintable(QString("\"Вперёд\" is no longer selected after %1").arg(after)));
     }
 
     bool firstEdition() const
@@ -269,18 +432,85 @@ class DesktopCheck : public QObject {
         return QFileInfo(qEnvironmentVariable("TEVMAR_PROGRAM")).fileName() == "Tevmar";
     }
 
+    // "Вперёд" as a pupil chooses it in the main window: clicked in the
+    // second edition; in the first, "Стоп" turns the model forwards.
+    void chooseForwards(const Window& w)
+    {
+        if (firstEdition()) {
+            clickAt(w.middleOf(startButton));  // "Пуск"
+            clickAt(w.middleOf(startButton));  // "Стоп"
+            checkForwards(w, "\"Стоп\"");
+        } else {
+            clickAt(directionOption(w, true).center());
+            checkForwards(w, "choosing it");
+        }
+    }
+
+    // Takes the way out of the main window and back; the window it opens
+    // lies at its place. Gives the main window as it comes back, or nothing
+    // (a failure recorded) when the way could not be taken.
+    std::optional<Window> takeWayOutAndBack(const WayOut& way)
+    {
+        const QString title = QString::fromUtf8(way.window);
+        const bool hides = way.mainWindow == MainWindow::Hides
+                           || (way.mainWindow == MainWindow::HidesTheFirstTime && !openedBefore.contains(title));
+        clickAt(main().middleOf(way.control));
+        if (hides && !waitForHidden("Tevmar")) {
+            QTest::qFail(qPrintable(QString("the main window stays on the screen after %1").arg(way.journey)),
+                         __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        const Window opened = waitForWindow(title);
+        openedBefore.insert(title);
+        if (!hides && !visibleWindow("Tevmar")) {
+            QTest::qFail(qPrintable(QString("%1 hides the main window").arg(title)), __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        checkPlaced(title, opened);
+        clickAt(way.back(opened));
+        if (!waitForHidden(title)) {
+            QTest::qFail(qPrintable(QString("%1 stays on the screen after %2").arg(title, way.journey)),
+                         __FILE__, __LINE__);
+            return std::nullopt;
+        }
+        return main();
+    }
+
+    // Maximised through the window manager, and laid out at the size that
+    // brings.
+    void maximiseAndWait(const QString& title, Window& w)
+    {
+        maximise(w.id);
+        QVERIFY2(eventually([&] { return maximised(w.id); }),
+                 qPrintable(QString("%1: the window manager did not maximise it: %2").arg(title, wmState(w.id))));
+        QVERIFY2(eventually([&] {
+            w = waitForWindow(title);
+            return laidOut(w);
+        }), qPrintable(QString("%1 is not laid out at %2").arg(title, describe(w))));
+    }
+
+    // Back maximised, where it was before it was left, in the same frame;
+    // else what it came back as.
+    static std::optional<QString> notAsLeft(const Window& before)
+    {
+        std::optional<Window> now;
+        const bool same = eventually([&] {
+            now = readWindow(before.id);
+            return now && maximised(before.id) && now->inner == before.inner && now->frame == before.frame;
+        });
+        if (same)
+            return std::nullopt;
+        return QString("%1, %2; it was maximised at %3")
+            .arg(now ? describe(*now) : QString("no frame"), wmState(before.id), describe(before));
+    }
+
+    static QString whichTime(int pass) { return pass == 1 ? "the first time" : "the second time"; }
+
 private slots:
     void initTestCase()
     {
         screen = QGuiApplication::primaryScreen()->geometry();
-        const QString path = qEnvironmentVariable("TEVMAR_PROGRAM");
-        QVERIFY2(!path.isEmpty(), "TEVMAR_PROGRAM names the program");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(path, {});
-        QVERIFY(program.waitForStarted());
+        startProgram();
     }
 
     void mainWindowAndItsModelArea()
@@ -310,7 +540,7 @@ private slots:
                     return false;
             return true;
         };
-        clickAt(w.middleOf(w.innerWidthTwips() - 3800, w.innerHeightTwips() - 750, 1455, 375));
+        clickAt(w.middleOf(badge));
         QVERIFY2(eventually(photosShow), "the badge shows both photos");
         for (const QRect& photo : photos)
             QVERIFY2(area.contains(photo),
@@ -321,51 +551,17 @@ private slots:
 
     // Every window the main window opens, and the way back from each. A
     // window shown again is not resized, so "Вперёд", chosen before, stays
-    // selected: a layout would select "Назад" again. In the first edition
-    // "Вперёд" comes from stopping the animation.
+    // selected: a layout would select "Назад" again.
     void everyWindowOnTheScreen()
     {
         Window w = main();
-        int sw = w.innerWidthTwips(), sh = w.innerHeightTwips();
-        if (firstEdition()) {
-            clickAt(w.middleOf(sw - 1500, sh - 1500, 1335, 495));  // "Пуск"
-            clickAt(w.middleOf(sw - 1500, sh - 1500, 1335, 495));  // "Стоп"
-            checkForwards(w, "\"Стоп\"");
-        } else {
-            clickAt(directionOption(w, true).center());
-            checkForwards(w, "choosing it");
+        chooseForwards(w);
+        for (const WayOut& way : waysOut) {
+            const auto back = takeWayOutAndBack(way);
+            if (!back)
+                return;
+            checkForwards(w = *back, way.journey);
         }
-
-        clickAt(w.middleOf(sw - 3800, sh - 1400, 1455, 495));  // "Тест"
-        const Window quiz = waitForWindow("Form2");
-        checkPlaced("Form2", quiz);
-        clickAt(quiz.middleOf(11160, 6600, 1575, 375));  // "Выход"
-        QVERIFY(waitForHidden("Form2"));
-        checkForwards(w = main(), "\"Тест\" and \"Выход\"");
-
-        clickAt(w.middleOf(sw - 1500, sh - 5300, 1335, 375));  // "Спектры"
-        QVERIFY(waitForHidden("Tevmar"));
-        const Window spectra = waitForWindow("Спектры");
-        checkPlaced("Спектры", spectra);
-        clickAt(spectra.middleOf(11600, spectra.innerHeightTwips() - 800, 1335, 495));  // "Возврат"
-        QVERIFY(waitForHidden("Спектры"));
-        checkForwards(w = main(), "\"Спектры\" and \"Возврат\"");
-
-        clickAt(w.middleOf(sw - 3800, sh - 2100, 1455, 495));  // "Справка"
-        QVERIFY(waitForHidden("Tevmar"));
-        const Window help = waitForWindow("Form5");
-        checkPlaced("Form5", help);
-        clickAt(help.middleOf(120, 120, 11295, 3375));  // the help text
-        QVERIFY(waitForHidden("Form5"));
-        checkForwards(w = main(), "\"Справка\" and back");
-
-        clickAt(w.middleOf(sw - 1800, sh - 7000, 1095, 975));  // the small atom picture
-        QVERIFY(waitForHidden("Tevmar"));
-        const Window slides = waitForWindow("Form4");
-        checkPlaced("Form4", slides);
-        clickAt(slides.at(45, 45));  // the margin
-        QVERIFY(waitForHidden("Form4"));
-        checkForwards(w = main(), "the slides and back");
         checkPlaced("Tevmar", w);
     }
 
@@ -374,25 +570,21 @@ private slots:
     {
         if (firstEdition())
             QSKIP("the first edition has no volume view");
-        Window w = main();
-        const int sw = w.innerWidthTwips(), sh = w.innerHeightTwips();
-        const QPoint open = w.middleOf(sw - 1740, sh - 2595, 1335, 375);  // "Объём"
-        clickAt(open);
+        clickAt(main().middleOf(volumeButton));
         Window volume = waitForWindow("Form6");
         checkPlaced("Form6", volume);
         checkModelArea(volume);
         clickAt(directionOption(volume, true).center());
         checkForwards(volume, "choosing it in the volume view");
-        const QPoint exit = volume.middleOf(volume.innerWidthTwips() - 1500,
-                                            volume.innerHeightTwips() - 750, 1335, 495);
-        clickAt(exit);  // "Выход"
+        clickAt(volume.middleOf(exitButton));
         QVERIFY(waitForHidden("Form6"));
-        checkPlaced("Tevmar", main());
-        clickAt(open);
+        const Window w = main();
+        checkPlaced("Tevmar", w);
+        clickAt(w.middleOf(volumeButton));
         volume = waitForWindow("Form6");
         checkForwards(volume, "\"Выход\" and \"Объём\"");
         checkPlaced("Form6", volume);
-        clickAt(exit);
+        clickAt(volume.middleOf(exitButton));
         QVERIFY(waitForHidden("Form6"));
         main();
     }
@@ -402,7 +594,7 @@ private slots:
     void coloredButtonsOfTheSpectraWindow()
     {
         const Window w = main();
-        clickAt(w.middleOf(w.innerWidthTwips() - 1500, w.innerHeightTwips() - 5300, 1335, 375));
+        clickAt(w.middleOf(spectraButton));
         const Window spectra = waitForWindow("Спектры");
         const int top = spectra.innerHeightTwips() - 7500;
         struct Face {
@@ -432,23 +624,112 @@ private slots:
             return true;
         });
         QVERIFY2(flat, qPrintable(seen));
-        clickAt(spectra.middleOf(11600, spectra.innerHeightTwips() - 800, 1335, 495));  // "Возврат"
+        clickAt(wayTo("Спектры").back(spectra));  // "Возврат"
         QVERIFY(waitForHidden("Спектры"));
         main();
     }
 
-    void cleanupTestCase()
+    void maximisedMainWindowShownAgain_data()
     {
-        if (program.state() == QProcess::Running) {
-            const auto id = visibleWindow("Tevmar");
-            if (id) {
-                const Window w = main();
-                clickAt(w.middleOf(w.innerWidthTwips() - 1500, w.innerHeightTwips() - 750, 1335, 495));
-            }
-            if (!program.waitForFinished(3000))
-                program.kill();
+        QTest::addColumn<QString>("window");
+        for (const WayOut& way : waysOut)
+            QTest::newRow(way.tag) << QString::fromUtf8(way.window);
+    }
+
+    // Maximised from its caption, the main window comes back from every way
+    // out maximised where it was, and "Вперёд", chosen while maximised,
+    // stays: the window shown again is not laid out again. Each way is
+    // taken twice, as the slides hide the main window on their first
+    // opening only.
+    void maximisedMainWindowShownAgain()
+    {
+        QFETCH(QString, window);
+        const WayOut& way = wayTo(window);
+        restartProgram();
+        Window w = main();
+        maximiseAndWait("Tevmar", w);
+        if (QTest::currentTestFailed())
+            return;
+        chooseForwards(w);
+        if (QTest::currentTestFailed())
+            return;
+        for (int pass = 1; pass <= 2; ++pass) {
+            const QString after = QString("%1, %2").arg(way.journey, whichTime(pass));
+            if (!takeWayOutAndBack(way))
+                return;
+            const auto seen = notAsLeft(w);
+            QVERIFY2(!seen, qPrintable(QString("after %1: %2").arg(after, seen.value_or(""))));
+            QVERIFY2(forwardsStays(w), qPrintable(QString("\"Вперёд\" is no longer selected after %1").arg(after)));
         }
     }
+
+    // The same for the volume view, over "Выход" and "Объём".
+    void maximisedVolumeViewShownAgain()
+    {
+        if (firstEdition())
+            QSKIP("the first edition has no volume view");
+        restartProgram();
+        clickAt(main().middleOf(volumeButton));
+        Window volume = waitForWindow("Form6");
+        maximiseAndWait("Form6", volume);
+        if (QTest::currentTestFailed())
+            return;
+        clickAt(directionOption(volume, true).center());
+        checkForwards(volume, "choosing it in the maximised volume view");
+        if (QTest::currentTestFailed())
+            return;
+        for (int pass = 1; pass <= 2; ++pass) {
+            const QString after = QString("\"Выход\" and \"Объём\", %1").arg(whichTime(pass));
+            clickAt(volume.middleOf(exitButton));
+            QVERIFY(waitForHidden("Form6"));
+            clickAt(main().middleOf(volumeButton));
+            waitForWindow("Form6");
+            const auto seen = notAsLeft(volume);
+            QVERIFY2(!seen, qPrintable(QString("after %1: %2").arg(after, seen.value_or(""))));
+            QVERIFY2(forwardsStays(volume),
+                     qPrintable(QString("\"Вперёд\" is no longer selected after %1").arg(after)));
+        }
+    }
+
+    void minimisedWindowShownAgain_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("quiz") << QString("Form2");
+        QTest::newRow("slides") << QString("Form4");
+    }
+
+    // A window that a control shows comes back from minimised when the
+    // control is pressed again: the quiz by "Тест", the slides by the small
+    // atom picture on a later opening, when the main window stays beside
+    // them. Either is then left by its usual way back.
+    void minimisedWindowShownAgain()
+    {
+        QFETCH(QString, window);
+        const WayOut& way = wayTo(window);
+        restartProgram();
+        if (way.mainWindow == MainWindow::HidesTheFirstTime)
+            QVERIFY(takeWayOutAndBack(way));
+        const Window w = main();
+        clickAt(w.middleOf(way.control));
+        const Window opened = waitForWindow(window);
+        QVERIFY2(visibleWindow("Tevmar"), qPrintable(window + " hides the main window"));
+        run("xdotool", {"windowminimize", opened.id});
+        QVERIFY2(eventually([&] { return mapState(opened.id) != "IsViewable"; }),
+                 qPrintable(window + ": the window manager did not minimise it"));
+        clickAt(w.middleOf(way.control));
+        const bool shown = eventually([&] { return mapState(opened.id) == "IsViewable"; });
+        const QString seen = QString("%1, %2").arg(mapState(opened.id), wmState(opened.id));
+        // Back on the screen in any case, to be left by its usual way.
+        if (!shown)
+            run("wmctrl", {"-i", "-a", opened.id});
+        clickAt(way.back(waitForWindow(window)));
+        QVERIFY(waitForHidden(window));
+        main();
+        QVERIFY2(shown, qPrintable(QString("%1 stays minimised when its control is pressed again: %2")
+                                       .arg(window, seen)));
+    }
+
+    void cleanupTestCase() { endProgram(); }
 };
 
 QTEST_MAIN(DesktopCheck)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs the desktop check on a virtual X screen of the size given, under the
-# openbox window manager, as on a school desktop.
+# window manager given (openbox, metacity or icewm), as on a school desktop.
 #
-#   desktop_test.sh WIDTHxHEIGHT PATH/TO/desktop_check PATH/TO/Tevmar1-or-Tevmar
+#   desktop_test.sh WINDOW-MANAGER WIDTHxHEIGHT PATH/TO/desktop_check PATH/TO/Tevmar1-or-Tevmar
 set -u
-size=$1 check=$2 program=$3
-for tool in Xvfb openbox xdotool xprop xwininfo; do
+wm=$1 size=$2 check=$3 program=$4
+for tool in Xvfb "$wm" xdotool xprop xwininfo wmctrl; do
   command -v "$tool" >/dev/null || { echo "$tool is missing"; exit 1; }
 done
 displayfile=$(mktemp)
@@ -20,11 +20,13 @@ trap cleanup EXIT
 for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.05; done
 [ -s "$displayfile" ] || { echo "the X server did not start"; exit 1; }
 export DISPLAY=":$(head -n1 "$displayfile")"
-openbox >/dev/null 2>&1 &
+"$wm" >/dev/null 2>&1 &
 wpid=$!
-# openbox is ready once it has announced itself on the root window
-for _ in $(seq 100); do
+# The window manager is ready once it has announced itself on the root window.
+for _ in $(seq 400); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.05
 done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  { echo "$wm did not start"; exit 1; }
 TEVMAR_PROGRAM=$program QT_QPA_PLATFORM=xcb "$check"

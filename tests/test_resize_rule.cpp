@@ -3,7 +3,8 @@
 // school's Linux desktops, recorded with record_sights.sh at 1280 x 800;
 // the last few are made up for what no window manager showed at will.
 //
-// Each line: the moment ("shown" and "hidden" are the program's own), on or
+// Each line: the moment ("shown" and "hidden" are the program's own,
+// "waited" a while after a window shown again came on the screen), on or
 // off the screen (and minimised), the inner size and the frame as reported,
 // and "resize" where the window is to be laid out.
 #include "toolkit/ResizeRule.h"
@@ -285,7 +286,8 @@ hidden on      1004x573 1,20,1,5
 seen   on      900x500  1,20,1,5
 seen   off     900x500  1,20,1,5
 shown  off     900x500  0,0,0,0
-seen   on      900x500  1,20,1,5  resize
+seen   on      900x500  1,20,1,5
+waited on      900x500  1,20,1,5  resize
 )"},
     {"back at another size than it left at", R"(
 shown  off     1004x573 0,0,0,0   resize
@@ -294,6 +296,42 @@ seen   on      1280x781 0,19,0,0  resize
 hidden on      1280x781 0,19,0,0
 seen   off     1004x573 0,0,0,0
 shown  off     1004x573 0,0,0,0
+seen   on      1004x573 1,20,1,5
+waited on      1004x573 1,20,1,5  resize
+waited on      1004x573 1,20,1,5
+)"},
+    {"maximised, shown again: mapped at its normal size first, maximised after", R"(
+shown  off     1004x573 0,0,0,0   resize
+seen   on      1004x573 5,24,5,5  resize
+seen   on      1024x723 5,24,5,5  resize
+hidden on      1024x723 5,24,5,5         (maximised)
+seen   off     1024x723 0,0,0,0          (maximised)
+seen   off     1004x573 0,0,0,0          (maximised)
+shown  off     1004x573 0,0,0,0          (maximised)
+seen   on      1004x573 5,24,5,5         (maximised)
+seen   on      1024x723 5,24,5,5         (maximised)
+waited on      1024x723 5,24,5,5         (maximised)
+)"},
+    {"shown again and hidden before it was back", R"(
+shown  off     1004x573 0,0,0,0   resize
+seen   on      1004x573 1,20,1,5  resize
+hidden on      1004x573 1,20,1,5
+seen   off     900x500  1,20,1,5
+shown  off     900x500  0,0,0,0
+seen   on      900x500  1,20,1,5
+hidden on      900x500  1,20,1,5
+waited off     900x500  1,20,1,5
+shown  off     900x500  1,20,1,5
+seen   on      900x500  1,20,1,5
+waited on      900x500  1,20,1,5  resize
+)"},
+    {"minimised, hidden and shown again: a restore, once it is back", R"(
+shown  off     1004x573 0,0,0,0   resize
+seen   on      1004x573 1,20,1,5  resize
+seen   off+min 1004x573 1,20,1,5
+hidden off+min 1004x573 1,20,1,5
+shown  off     1004x573 0,0,0,0
+seen   on      1280x781 1,20,1,5
 seen   on      1004x573 1,20,1,5  resize
 )"},
     {"hidden before it was ever shown", R"(
@@ -325,6 +363,8 @@ Sight::Moment momentOf(const QString& word)
         return Sight::Shown;
     if (word == "hidden")
         return Sight::Hidden;
+    if (word == "waited")
+        return Sight::Waited;
     return Sight::Seen;
 }
 
@@ -337,7 +377,7 @@ struct Step {
 QList<Step> stepsOf(const char* lines)
 {
     static const QRegularExpression form(
-        QStringLiteral(R"(^(shown|hidden|seen)\s+(on|off)(\+min)?\s+(\d+)x(\d+)\s+(-?\d+),(-?\d+),(-?\d+),(-?\d+)\s*(resize)?\s*(\(maximised\))?$)"));
+        QStringLiteral(R"(^(shown|hidden|seen|waited)\s+(on|off)(\+min)?\s+(\d+)x(\d+)\s+(-?\d+),(-?\d+),(-?\d+),(-?\d+)\s*(resize)?\s*(\(maximised\))?$)"));
     QList<Step> steps;
     for (const QString& line : QString::fromUtf8(lines).split('\n', Qt::SkipEmptyParts)) {
         if (line.startsWith('#'))

@@ -3,15 +3,65 @@
 #include "toolkit/Pictures.h"
 #include "toolkit/ScreenFit.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QSet>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 
 namespace app {
+
+namespace {
+
+// The windows that exist, for the window system's own news of them.
+QSet<Form*>& forms()
+{
+    static QSet<Form*> all;
+    return all;
+}
+
+// The window manager puts its frame round a window, or changes it, by
+// reparenting the window and setting a property on it; Qt takes note of
+// both but tells no widget. Each such piece of news makes the window look
+// again once Qt has taken it in.
+class WindowManagerNews : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        xcb_window_t about = XCB_NONE;
+        switch (event->response_type & ~0x80) {
+        case XCB_PROPERTY_NOTIFY:
+            about = reinterpret_cast<const xcb_property_notify_event_t*>(event)->window;
+            break;
+        case XCB_REPARENT_NOTIFY:
+            about = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
+            break;
+        default:
+            return false;
+        }
+        for (Form* f : std::as_const(forms()))
+            if (f->internalWinId() == about)
+                f->lookSoon();
+        return false;
+    }
+};
+
+} // namespace
+
+Form::~Form()
+{
+    forms().remove(this);
+}
 
 Form::Form(const char* name, const QString& caption, int left, int top, int width, int height)
 {
@@ -22,6 +72,16 @@ Form::Form(const char* name, const QString& caption, int left, int top, int widt
         setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     designPlace = QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
     setGeometry(designPlace);
+    comingBack.setSingleShot(true);
+    comingBack.setInterval(2000);
+    QObject::connect(&comingBack, &QTimer::timeout, this, [this] { look(resizing::Sight::Waited); });
+    static WindowManagerNews news;
+    static bool listening = false;
+    if (!listening) {
+        QCoreApplication::instance()->installNativeEventFilter(&news);
+        listening = true;
+    }
+    forms().insert(this);
 }
 
 int Form::innerWidth() const { return toTwips(width()); }
@@ -52,8 +112,8 @@ void Form::showOnScreen()
     // Some window managers move a hidden window up by its caption (they take
     // the corner of its frame for the corner of the window): it comes back
     // where it was.
-    if (!isVisible() && !(state & Qt::WindowMaximized) && leftAt && pos() != *leftAt)
-        move(*leftAt);
+    if (!isVisible() && !(state & Qt::WindowMaximized) && leftAt && geometry().topLeft() != *leftAt)
+        setGeometry(QRect(*leftAt, size()));
     show();
     raise();
     activateWindow();
@@ -83,6 +143,8 @@ void Form::look(resizing::Sight::Moment moment)
     lastSight = now;
     if (resizing::isResize(seen, now))
         Form_Resize();
+    if (seen.comingBack && now.exposed && !now.minimised && !comingBack.isActive())
+        comingBack.start();
 }
 
 void Form::showEvent(QShowEvent* e)
@@ -105,10 +167,11 @@ void Form::hideEvent(QHideEvent* e)
     QWidget::hideEvent(e);
     if (e->spontaneous())
         return;
+    comingBack.stop();
     leftMaximised = isMaximized();
     leftAt.reset();
     if (!isMaximized() && !isMinimized() && !isFullScreen())
-        leftAt = pos();
+        leftAt = geometry().topLeft();
     look(resizing::Sight::Hidden);
 }
 
@@ -134,14 +197,20 @@ bool Form::event(QEvent* e)
     // that the window was restored: any event of the window may be the
     // first to see it. What it sees is judged from the event loop, not
     // inside whatever handler the event is for.
-    if (shownOnce && !lookQueued && sight(resizing::Sight::Seen) != lastSight) {
-        lookQueued = true;
-        QMetaObject::invokeMethod(this, [this] {
-            lookQueued = false;
-            look(resizing::Sight::Seen);
-        }, Qt::QueuedConnection);
-    }
+    if (shownOnce && sight(resizing::Sight::Seen) != lastSight)
+        lookSoon();
     return handled;
+}
+
+void Form::lookSoon()
+{
+    if (lookQueued)
+        return;
+    lookQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        lookQueued = false;
+        look(resizing::Sight::Seen);
+    }, Qt::QueuedConnection);
 }
 
 void Form::placeOnScreen(const resizing::Frame& frame)

@@ -10,6 +10,7 @@
 #include "toolkit/ResizeRule.h"
 #include "toolkit/Types.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -21,6 +22,7 @@ public:
     // name: the class name, which is also the window's object name.
     // designInner: left, top, width and height of the inner area, in twips.
     Form(const char* name, const QString& caption, int left, int top, int width, int height);
+    ~Form() override;
 
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& text) { setWindowTitle(text); }
@@ -40,6 +42,10 @@ public:
     // again (some window managers drop that state from a hidden window);
     // then it is raised and made the active window.
     void showOnScreen();
+
+    // Judges what the window sees, from the event loop: for news of the
+    // window that comes from the window system rather than as an event.
+    void lookSoon();
 
     virtual void Form_Load() {}
     virtual void Form_Resize() {}
@@ -87,6 +93,9 @@ private:
     resizing::Seen seen;
     resizing::Sight lastSight;
     bool lookQueued = false;
+    // The while a window shown again gives the window manager to finish
+    // giving it back its size.
+    QTimer comingBack;
 };
 
 } // namespace app

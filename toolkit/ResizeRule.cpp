@@ -18,6 +18,7 @@ bool isResize(Seen& seen, const Sight& now)
     case Sight::Hidden:
         if (seen.where == Seen::Shown)
             seen.where = Seen::Hidden;
+        seen.comingBack = false;
         return false;
     case Sight::Shown:
         if (seen.where == Seen::NeverShown) {
@@ -28,8 +29,10 @@ bool isResize(Seen& seen, const Sight& now)
             return true;
         }
         seen.where = Seen::Shown;
+        seen.comingBack = true;
         return false;
     case Sight::Seen:
+    case Sight::Waited:
         break;
     }
     // Nobody resizes a window that is not on the screen: what the window
@@ -42,11 +45,16 @@ bool isResize(Seen& seen, const Sight& now)
         seen.minimised = seen.minimised || now.minimised;
         return false;
     }
-    const bool restored = seen.minimised;
-    seen.minimised = false;
     if (settled(now.frame))
         seen.frame = now.frame;
     const Size size = outer(now.inner, seen.frame);
+    if (seen.comingBack) {
+        if (size != seen.laidOutAt && now.moment != Sight::Waited)
+            return false;
+        seen.comingBack = false;
+    }
+    const bool restored = seen.minimised;
+    seen.minimised = false;
     if (!restored && size == seen.laidOutAt)
         return false;
     seen.laidOutAt = size;

@@ -35,6 +35,7 @@ struct Sight {
         Shown,   // the program has just shown it, before it is mapped
         Hidden,  // the program has just hidden it
         Seen,    // anything else: a resize, a state change, an exposure...
+        Waited,  // a while after a window shown again came on the screen
     };
     Moment moment = Seen;
     bool exposed = false;    // the window system shows it on the screen now
@@ -48,6 +49,10 @@ struct Sight {
 struct Seen {
     enum Where { NeverShown, Shown, Hidden };
     Where where = NeverShown;
+    // Shown again, and not yet back as it left: the window manager may still
+    // be giving it back its size (one maps a maximised window at its normal
+    // size at times, and maximises it a moment later).
+    bool comingBack = false;
     // Minimised since it was last on the screen.
     bool minimised = false;
     // The last settled frame; null until the first one arrives.
@@ -64,7 +69,9 @@ bool settled(const Frame& f);
 Size outer(const Size& inner, const Frame& f);
 
 // Whether what the window sees now is a resize; `seen` keeps what it needs
-// of it, and the outer size the layout then runs at.
+// of it, and the outer size the layout then runs at. A window shown again
+// is laid out only if it is not back at the outer size it was laid out at
+// by the time it is Waited for.
 bool isResize(Seen& seen, const Sight& now);
 
 } // namespace app::resizing
