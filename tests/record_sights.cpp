@@ -8,9 +8,11 @@
 // "shown" and "hidden" are the program's own showing and hiding; "on" is an
 // exposed window; the frame is the one the window system reports at that
 // moment. A line is printed at each showing and hiding, resize and exposure,
-// and after any other event that changed what the window sees, which are
-// the moments the windows judge; "(maximised)" after a line is for the
+// after any other event that changed what the window sees, and after news
+// of the window from the window manager, which are the moments the windows
+// judge; "(maximised)" after a line is for the
 // reader.
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QHideEvent>
 #include <QShowEvent>
@@ -20,6 +22,8 @@
 
 #include <cstdio>
 #include <unistd.h>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -45,6 +49,19 @@ public:
         activateWindow();
     }
 
+    // Looks again once Qt has taken in news of the window that comes as
+    // no event: a frame put round it, a property changed.
+    void lookSoon()
+    {
+        if (queued)
+            return;
+        queued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            queued = false;
+            print("seen");
+        }, Qt::QueuedConnection);
+    }
+
     void note(const char* text)
     {
         std::printf("# %s\n", text);
@@ -55,13 +72,8 @@ protected:
     bool event(QEvent* e) override
     {
         const bool handled = QWidget::event(e);
-        if (shown && !queued && line("seen") != last) {
-            queued = true;
-            QMetaObject::invokeMethod(this, [this] {
-                queued = false;
-                print("seen");
-            }, Qt::QueuedConnection);
-        }
+        if (shown && line("seen") != last)
+            lookSoon();
         return handled;
     }
     bool eventFilter(QObject* watched, QEvent* e) override
@@ -132,12 +144,36 @@ private:
     QString printed;
 };
 
+class WindowManagerNews : public QAbstractNativeEventFilter {
+public:
+    explicit WindowManagerNews(Recorder& w) : window(w) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        xcb_window_t about = XCB_NONE;
+        if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY)
+            about = reinterpret_cast<const xcb_property_notify_event_t*>(event)->window;
+        else if ((event->response_type & ~0x80) == XCB_REPARENT_NOTIFY)
+            about = reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->window;
+        if (about != XCB_NONE && about == window.internalWinId())
+            window.lookSoon();
+        return false;
+    }
+
+private:
+    Recorder& window;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Recorder window;
+    WindowManagerNews news(window);
+    app.installNativeEventFilter(&news);
     // Another window of the program stays shown, as the main window or the
     // quiz does while this one is hidden.
     QWidget other;

@@ -26,22 +26,31 @@ const Case cases[] = {
     {"openbox: first showing", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 1,20,1,5
 seen   on      1004x573 1,20,1,5  resize
 )"},
     {"openbox: shown again", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 1,20,1,5
 seen   on      1004x573 1,20,1,5  resize
 # the program hides it
 hidden on      1004x573 1,20,1,5
 seen   off     1004x573 1,20,1,5
+seen   off     1004x573 0,0,0,0
 # the program shows it
 shown  off     1004x573 0,0,0,0
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 1,20,1,5
 seen   on      1004x573 1,20,1,5
 )"},
     {"openbox: shown again, maximised", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 1,20,1,5
 seen   on      1004x573 1,20,1,5  resize
 # the window manager maximises it
 seen   on      1280x781 1,20,1,5  resize (maximised)
@@ -52,22 +61,29 @@ seen   off     1280x781 0,19,0,0         (maximised)
 seen   off     1004x573 0,0,0,0          (maximised)
 # the program shows it
 shown  off     1004x573 0,0,0,0          (maximised)
+seen   off     1004x573 0,0,0,0          (maximised)
+seen   off     1004x573 0,19,0,4         (maximised)
 seen   off     1280x781 0,19,0,0         (maximised)
 seen   on      1280x781 0,19,0,0         (maximised)
 )"},
     {"openbox: maximised and restored", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 1,20,1,5
 seen   on      1004x573 1,20,1,5  resize
 # the window manager maximises it
 seen   on      1280x781 1,20,1,5  resize (maximised)
 seen   on      1280x781 0,19,0,0  resize (maximised)
 # the window manager restores it
+seen   on      1280x781 1,20,1,5  resize
 seen   on      1004x573 1,20,1,5  resize
 )"},
     {"openbox: minimised, brought back by the window manager", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 1,20,1,5
 seen   on      1004x573 1,20,1,5  resize
 # the window manager minimises it
 seen   off     1004x573 1,20,1,5
@@ -78,6 +94,8 @@ seen   on      1004x573 1,20,1,5  resize
     {"openbox: minimised, shown by the program", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 1,20,1,5
 seen   on      1004x573 1,20,1,5  resize
 # the window manager minimises it
 seen   off     1004x573 1,20,1,5
@@ -89,6 +107,8 @@ seen   on      1004x573 1,20,1,5  resize
     {"openbox: minimised while maximised, shown by the program", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 1,20,1,5
 seen   on      1004x573 1,20,1,5  resize
 # the window manager maximises it
 seen   on      1280x781 1,20,1,5  resize (maximised)
@@ -103,6 +123,8 @@ seen   on      1280x781 0,19,0,0  resize (maximised)
     {"openbox: resized by hand", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 1,20,1,5
 seen   on      1004x573 1,20,1,5  resize
 # resized by hand to 900x500
 seen   on      900x500  1,20,1,5  resize
@@ -110,22 +132,26 @@ seen   on      900x500  1,20,1,5  resize
     {"metacity: first showing", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
 seen   on      1004x573 0,37,0,0  resize
 )"},
     {"metacity: shown again", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
 seen   on      1004x573 0,37,0,0  resize
 # the program hides it
 hidden on      1004x573 0,37,0,0
 seen   off     1004x573 0,37,0,0
 # the program shows it
 shown  off     1004x573 0,37,0,0
+seen   off     1004x573 0,37,0,0
 seen   on      1004x573 0,37,0,0
 )"},
     {"metacity: shown again, maximised", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
 seen   on      1004x573 0,37,0,0  resize
 # the window manager maximises it
 seen   on      1280x763 0,37,0,0  resize (maximised)
@@ -135,21 +161,24 @@ seen   off     1280x763 0,37,0,0         (maximised)
 seen   off     1004x573 0,37,0,0
 # the program shows it
 shown  off     1004x573 0,37,0,0         (maximised)
+seen   off     1004x573 0,37,0,0         (maximised)
 seen   off     1280x763 0,37,0,0         (maximised)
 seen   on      1280x763 0,37,0,0         (maximised)
 )"},
     {"metacity: maximised and restored", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
 seen   on      1004x573 0,37,0,0  resize
 # the window manager maximises it
 seen   on      1280x763 0,37,0,0  resize (maximised)
 # the window manager restores it
-seen   on      1004x573 0,37,0,0  resize (maximised)
+seen   on      1004x573 0,37,0,0  resize
 )"},
     {"metacity: minimised, brought back by the window manager", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
 seen   on      1004x573 0,37,0,0  resize
 # the window manager minimises it
 seen   off     1004x573 0,37,0,0
@@ -161,6 +190,7 @@ seen   on      1004x573 0,37,0,0  resize
     {"metacity: minimised, shown by the program", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
 seen   on      1004x573 0,37,0,0  resize
 # the window manager minimises it
 seen   off     1004x573 0,37,0,0
@@ -172,6 +202,7 @@ seen   on      1004x573 0,37,0,0  resize
     {"metacity: minimised while maximised, shown by the program", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
 seen   on      1004x573 0,37,0,0  resize
 # the window manager maximises it
 seen   on      1280x763 0,37,0,0  resize (maximised)
@@ -187,6 +218,7 @@ seen   on      1280x763 0,37,0,0  resize (maximised)
     {"metacity: resized by hand", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
 seen   on      1004x573 0,37,0,0  resize
 # resized by hand to 900x500
 seen   on      900x500  0,37,0,0  resize
@@ -194,22 +226,31 @@ seen   on      900x500  0,37,0,0  resize
     {"icewm: first showing", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 5,24,5,5
 seen   on      1004x573 5,24,5,5  resize
 )"},
     {"icewm: shown again", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 5,24,5,5
 seen   on      1004x573 5,24,5,5  resize
 # the program hides it
 hidden on      1004x573 5,24,5,5
 seen   off     1004x573 5,24,5,5
+seen   off     1004x573 0,0,0,0
 # the program shows it
 shown  off     1004x573 0,0,0,0
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 5,24,5,5
 seen   on      1004x573 5,24,5,5
 )"},
     {"icewm: shown again, maximised", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 5,24,5,5
 seen   on      1004x573 5,24,5,5  resize
 # the window manager maximises it
 seen   on      1280x755 5,24,5,5  resize
@@ -225,6 +266,8 @@ seen   on      1280x755 5,24,5,5         (maximised)
     {"icewm: maximised and restored", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 5,24,5,5
 seen   on      1004x573 5,24,5,5  resize
 # the window manager maximises it
 seen   on      1280x755 5,24,5,5  resize
@@ -234,6 +277,8 @@ seen   on      1004x573 5,24,5,5  resize (maximised)
     {"icewm: minimised, brought back by the window manager", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 5,24,5,5
 seen   on      1004x573 5,24,5,5  resize
 # the window manager minimises it
 seen   off+min 1004x573 5,24,5,5
@@ -243,6 +288,8 @@ seen   on      1004x573 5,24,5,5  resize
     {"icewm: minimised, shown by the program", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 5,24,5,5
 seen   on      1004x573 5,24,5,5  resize
 # the window manager minimises it
 seen   off+min 1004x573 5,24,5,5
@@ -253,6 +300,8 @@ seen   on      1004x573 5,24,5,5  resize
     {"icewm: minimised while maximised, shown by the program", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 5,24,5,5
 seen   on      1004x573 5,24,5,5  resize
 # the window manager maximises it
 seen   on      1280x755 5,24,5,5  resize
@@ -265,6 +314,8 @@ seen   on      1280x755 5,24,5,5  resize (maximised)
     {"icewm: resized by hand", R"(
 # the program shows it
 shown  off     1004x573 0,0,0,0   resize
+seen   off     1004x573 0,0,0,0
+seen   off     1004x573 5,24,5,5
 seen   on      1004x573 5,24,5,5  resize
 # resized by hand to 900x500
 seen   on      900x500  5,24,5,5  resize
