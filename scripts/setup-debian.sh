@@ -2,11 +2,12 @@
 # Installs the Debian packages that building and testing Tevmar need, when
 # they are missing. Runs apt as root, or through sudo.
 set -euo pipefail
-# The program: the compiler, Qt with its Russian translation, the fonts.
+# The program: the compiler, Qt with its Russian translation, the X
+# protocol's headers (the windows follow the window manager's news), the fonts.
 # The tests of the real program on a desktop: a virtual X server, three
 # window managers, and the tools that click it, maximise its windows and
 # read them; the checker of the menu entries.
-packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2
+packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev fonts-liberation2
           xvfb openbox metacity icewm xdotool wmctrl x11-utils desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do

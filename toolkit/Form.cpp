@@ -15,7 +15,6 @@
 
 #include <xcb/xcb.h>
 
-
 namespace app {
 
 namespace {
