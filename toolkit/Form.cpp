@@ -153,8 +153,7 @@ void Form::showEvent(QShowEvent* e)
     // system; those are seen like any other change.
     if (e->spontaneous())
         return;
-    if (!shownOnce) {
-        shownOnce = true;
+    if (seen.where == resizing::Seen::NeverShown) {
         windowHandle()->installEventFilter(this);
         placeOnScreen({});
     }
@@ -196,7 +195,7 @@ bool Form::event(QEvent* e)
     // that the window was restored: any event of the window may be the
     // first to see it. What it sees is judged from the event loop, not
     // inside whatever handler the event is for.
-    if (shownOnce && sight(resizing::Sight::Seen) != lastSight)
+    if (seen.where != resizing::Seen::NeverShown && sight(resizing::Sight::Seen) != lastSight)
         lookSoon();
     return handled;
 }

@@ -78,7 +78,6 @@ private:
     QSize outerSize() const;
     void placeOnScreen(const resizing::Frame& frame);
 
-    bool shownOnce = false;
     bool pressed = false;
     bool shrinksToFit = false;
     // The design place of the inner area, in pixels of the screen.
