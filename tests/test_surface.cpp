@@ -172,6 +172,59 @@ private slots:
         QCOMPARE(s.current(), QPointF(50, 40));
     }
 
+    // An upright or level line covers the same pixels whichever way it is
+    // drawn: from its start to its end, both included, as wide as the draw
+    // width. Two lines that meet at a point leave no gap there.
+    void linesInEveryDirection_data()
+    {
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("to");
+        QTest::addColumn<int>("width");
+        for (int w : {1, 3}) {
+            const QString n = QString(" width %1").arg(w);
+            QTest::newRow(qPrintable("down" + n)) << QPointF(30.5, 10.5) << QPointF(30.5, 40.5) << w;
+            QTest::newRow(qPrintable("up" + n)) << QPointF(30.5, 40.5) << QPointF(30.5, 10.5) << w;
+            QTest::newRow(qPrintable("right" + n)) << QPointF(10.5, 30.5) << QPointF(40.5, 30.5) << w;
+            QTest::newRow(qPrintable("left" + n)) << QPointF(40.5, 30.5) << QPointF(10.5, 30.5) << w;
+        }
+    }
+    void linesInEveryDirection()
+    {
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, to);
+        QFETCH(int, width);
+        DrawingSurface s(&window, "s", {0, 0, 60 * 15, 60 * 15});
+        s.setBackColour(colour::Black);
+        s.setUserScale({0, 0}, {60, 60});
+        s.setDrawWidth(width);
+        s.line(from, to, colour::White);
+        const bool upright = from.x() == to.x();
+        const int lo = -(width / 2);
+        QRect wanted = upright ? QRect(30 + lo, 10, width, 31) : QRect(10, 30 + lo, 31, width);
+        const QImage img = s.image();
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x)
+                QVERIFY2((fromQColor(QColor(img.pixel(x, y))) == colour::White) == wanted.contains(x, y),
+                         qPrintable(QString("pixel %1, %2").arg(x).arg(y)));
+        QCOMPARE(s.current(), to);
+    }
+
+    // Drawn upwards on a surface whose y grows upwards, as the axes' long
+    // ticks are: a short piece and a longer one from its end make one line.
+    void linePiecesMeet()
+    {
+        DrawingSurface s(&window, "s", {0, 0, 220 * 15, 220 * 15});
+        s.setBackColour(colour::White);
+        s.setUserScale({-110, 110}, {110, -110});
+        s.point({20, 0}, colour::Black);
+        s.lineBy({0, 2});
+        s.lineBy({0, 3});
+        const QPoint bottom = s.toPixel({20, 0}), top = s.toPixel({20, 5});
+        for (int y = top.y(); y <= bottom.y(); ++y)
+            QVERIFY2(fromQColor(QColor(s.image().pixel(bottom.x(), y))) == colour::Black,
+                     qPrintable(QString("row %1 of %2 to %3").arg(y).arg(top.y()).arg(bottom.y())));
+    }
+
     // A point of draw width w is a dot w pixels across, both ways.
     void dotsOfADrawWidth_data()
     {

@@ -536,29 +536,25 @@ void DrawingSurface::line(QPointF from, QPointF to, Colour c)
     const QPoint b = s->toPixel(to);
     const int wpx = s->drawWidth;
     QPainter& painter = s->painter();
-    if (wpx > 1 && (a.x() == b.x() || a.y() == b.y())) {
-        // A wide upright or level line covers exactly its width in pixels,
-        // centred on its column or row. The spectra draw hundreds of them a
-        // frame, so they are filled straight into the image.
-        const int lo = -(wpx / 2);
-        const QRect r = a.x() == b.x()
-                            ? QRect(QPoint(a.x() + lo, std::min(a.y(), b.y())),
-                                    QPoint(a.x() + lo + wpx - 1, std::max(a.y(), b.y())))
-                            : QRect(QPoint(std::min(a.x(), b.x()), a.y() + lo),
-                                    QPoint(std::max(a.x(), b.x()), a.y() + lo + wpx - 1));
+    const QPoint first(std::min(a.x(), b.x()), std::min(a.y(), b.y()));
+    const QPoint last(std::max(a.x(), b.x()), std::max(a.y(), b.y()));
+    if ((a.x() == b.x() || a.y() == b.y()) && (a != b || wpx > 1)) {
+        // An upright or level line covers its width in pixels, centred on
+        // its column or row, from its start to its end, both included: the
+        // same pixels whichever way it is drawn. The spectra draw hundreds
+        // of them a frame, so they are filled straight into the image.
+        const int w = std::max(wpx, 1);
+        const int lo = -(w / 2);
+        const QRect r = a.x() == b.x() ? QRect(QPoint(a.x() + lo, first.y()), QPoint(a.x() + lo + w - 1, last.y()))
+                                       : QRect(QPoint(first.x(), a.y() + lo), QPoint(last.x(), a.y() + lo + w - 1));
         s->fillPixels(r, colour.rgb());
-    } else if (a != b && (a.x() == b.x() || a.y() == b.y())) {
-        // A thin upright or level line, like the painter's with flat ends:
-        // from its start up to, not including, its end point.
-        const QPoint last = a.x() == b.x() ? QPoint(b.x(), b.y() + (b.y() > a.y() ? -1 : 1))
-                                           : QPoint(b.x() + (b.x() > a.x() ? -1 : 1), b.y());
-        s->fillPixels(QRect(a, last).normalized(), colour.rgb());
     } else {
-        painter.setPen(QPen(colour, wpx <= 1 ? 0 : wpx, Qt::SolidLine, Qt::FlatCap));
+        // A thin slanting line has both its ends too; a wide one has flat ends.
+        painter.setPen(QPen(colour, wpx <= 1 ? 0 : wpx, Qt::SolidLine, wpx <= 1 ? Qt::SquareCap : Qt::FlatCap));
         painter.drawLine(a, b);
     }
     const int m = wpx + 1;
-    s->touched(QRect(a, b).normalized().adjusted(-m, -m, m, m));
+    s->touched(QRect(first, last).adjusted(-m, -m, m, m));
     s->current = to;
 }
 
