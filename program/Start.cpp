@@ -6,11 +6,11 @@
 #include "help/Form5.h"
 #include "quiz/Form2.h"
 #include "spectra/Form3.h"
+#include "toolkit/Look.h"
 #include "toolkit/Registry.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
-#include <QStyleFactory>
 #include <QTranslator>
 
 namespace app {
@@ -35,7 +35,7 @@ void startProgram(Edition e)
 {
     setEdition(e);
     // One look on every desktop, with the button colours the windows set.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    useOneLook();
     QApplication::setQuitOnLastWindowClosed(false);
     installRussianToolkitTexts();
 

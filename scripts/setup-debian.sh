@@ -6,8 +6,9 @@ set -euo pipefail
 # protocol's headers (the windows follow the window manager's news), the fonts.
 # The tests of the real program on a desktop: a virtual X server, three
 # window managers, and the tools that click it, maximise its windows and
-# read them; the checker of the menu entries.
-packages=(cmake make g++ qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev fonts-liberation2
+# read them; the checker of the menu entries; Qt's GTK theme, to try the
+# program under a dark desktop theme.
+packages=(cmake make g++ qt6-base-dev qt6-translations-l10n qt6-gtk-platformtheme libgl-dev libxcb1-dev fonts-liberation2
           xvfb openbox metacity icewm xdotool wmctrl x11-utils desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
