@@ -36,6 +36,8 @@ ModelWindow::ModelWindow(const char* name, const QString& windowCaption, Place i
       Label1(this, "Label1", s("Label1"), d.Label1, 9.75)
 {
     setShrinksToFit(true);
+    // The model area comes first in the tab order.
+    setFirstFocus(Picture1.widget());
     Picture1.setBackColour(colour::White);
 
     Command1.onClick([this] { Command1_Click(); });

@@ -396,6 +396,61 @@ private slots:
         QVERIFY(near(img, a.toPixel({0, 107}), colour::Black));   // the y axis
         QVERIFY(near(img, a.toPixel({39.998, 0.200}), colour::Red));
     }
+
+    // Two quick presses on two controls, or on a control and another
+    // window, are two presses: the second, which the window system sends as
+    // a double click, neither resumes the animation nor draws the axes.
+    void doubleClickSplitAcrossTwoControls_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("a photo, then the model area under it") << 0;
+        QTest::newRow("\"Объём\", then the volume view's background") << 1;
+        QTest::newRow("the volume view's \"Выход\", then the main window's background") << 2;
+    }
+    void doubleClickSplitAcrossTwoControls()
+    {
+        QFETCH(int, way);
+        if (way != 2)
+            session::click(v().Command1.widget());  // back to the main window
+        QWidget* first = nullptr;
+        QWidget* second = nullptr;
+        QPoint at;
+        switch (way) {
+        case 0:
+            session::click(main().Image3.widget());  // the badge shows the author frame
+            QVERIFY(main().Frame2.visible());
+            first = main().Image2.widget();
+            second = main().Picture1.widget();
+            at = first->mapTo(second, first->rect().center());
+            break;
+        case 1:
+            first = main().Command8->widget();
+            second = &v();
+            at = QPoint(toPixels(v().Picture1.left() + v().Picture1.width()) + 8, 300);
+            break;
+        case 2:
+            first = v().Command1.widget();
+            second = &main();
+            at = QPoint(toPixels(main().Picture1.left() + main().Picture1.width()) + 8, 300);
+            break;
+        }
+        const double angle = main().Угол;
+        const session::Guard guard(20000);
+        // As the window system sends them: the first press and its release,
+        // then the second press as a double click.
+        QTest::mousePress(first, Qt::LeftButton, {}, first->rect().center());
+        QTest::mouseRelease(first, Qt::LeftButton, {}, first->rect().center());
+        QVERIFY(second->isVisible());
+        QVERIFY(!second->childAt(at) || second->childAt(at) == second);
+        QTest::mouseDClick(second, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(second, Qt::LeftButton, {}, at);
+        QVERIFY2(!guard.fired, "the animation started");
+        QCOMPARE(main().Угол, angle);
+        QCOMPARE(main().Command2.caption(), s("Пуск"));
+        QCOMPARE(count(main().Picture1.image(), colour::Black), 0);
+        QCOMPARE(count(v().Picture1.image(), colour::Black), 0);
+        QVERIFY(!main().Frame2.visible());
+    }
 };
 
 QTEST_MAIN(Form6Test)

@@ -303,6 +303,10 @@ Control::Control(QWidget* widget, Parent parent, const char* name, Place design)
     w->setObjectName(QString::fromUtf8(name));
     // A click on a control belongs to it, never to the window behind it.
     w->setAttribute(Qt::WA_NoMousePropagation);
+    // A control that takes keys takes the focus from a click as well as
+    // from the tab key, so that a key acts on the control last used.
+    if (w->focusPolicy() != Qt::NoFocus)
+        w->setFocusPolicy(Qt::StrongFocus);
     applyGeometry();
     w->show();
 }
@@ -345,7 +349,16 @@ void Control::setSize(int width, int height)
 
 bool Control::visible() const { return !w->isHidden(); }
 
-void Control::setVisible(bool on) { w->setVisible(on); }
+void Control::setVisible(bool on)
+{
+    // A control that goes with the focus leaves it to its window, not to
+    // the next control, on which a key would act unasked.
+    QWidget* window = w->window();
+    QWidget* focus = window->focusWidget();
+    if (!on && focus && (focus == w || w->isAncestorOf(focus)))
+        window->setFocus(Qt::OtherFocusReason);
+    w->setVisible(on);
+}
 
 void Control::setFont(const QFont& font) { w->setFont(font); }
 
@@ -357,7 +370,6 @@ CommandButton::CommandButton(Parent parent, const char* name, const QString& cap
 {
     auto* b = static_cast<ButtonWidget*>(w);
     b->setFont(captionFont(fontPoints));
-    b->setFocusPolicy(Qt::TabFocus);
     if (style == Style::Graphical && backColour >= 0) {
         QPalette pal = b->palette();
         pal.setColor(QPalette::Button, toQColor(backColour));
@@ -384,7 +396,6 @@ OptionButton::OptionButton(Parent parent, const char* name, const QString& capti
     auto* o = static_cast<OptionWidget*>(w);
     o->setText(caption);
     o->setFont(captionFont(fontPoints));
-    o->setFocusPolicy(Qt::TabFocus);
     QObject::connect(o, &QRadioButton::clicked, o, [this] { call(click); });
 }
 
@@ -425,7 +436,6 @@ CheckBox::CheckBox(Parent parent, const char* name, const QString& caption, Plac
     auto* b = static_cast<QAbstractButton*>(w);
     b->setCheckable(true);
     b->setFont(captionFont(fontPoints));
-    b->setFocusPolicy(Qt::TabFocus);
     QObject::connect(b, &QAbstractButton::clicked, b, [this] { call(click); });
 }
 
@@ -532,6 +542,7 @@ HScrollBar::HScrollBar(Parent parent, const char* name, Place design, int minimu
     s->setSingleStep(1);
     s->setPageStep(1);
     s->setTracking(false);  // valueChanged comes once the thumb is let go
+    s->setFocusPolicy(Qt::StrongFocus);
 }
 
 // While the thumb is dragged the value follows it, though Change waits for

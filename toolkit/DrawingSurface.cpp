@@ -442,6 +442,9 @@ void ellipseOutline(QPointF centre, double rx, double ry, int penWidth, Touch to
 DrawingSurface::DrawingSurface(Parent parent, const char* name, Place design)
     : Control(new SurfaceWidget, parent, name, design)
 {
+    // The surface takes no keys, but it takes the focus where the tab
+    // order puts it and from a click, so that no button keeps it.
+    w->setFocusPolicy(Qt::StrongFocus);
     surface()->wipe();
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 
+#include "toolkit/DoubleClicks.h"
 #include "toolkit/Pictures.h"
 #include "toolkit/ScreenFit.h"
 
@@ -71,9 +72,13 @@ Form::Form(const char* name, const QString& caption, int left, int top, int widt
         setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     designPlace = QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
     setGeometry(designPlace);
+    // A click on the window's background takes the focus from the control
+    // that had it: a key then acts on nothing.
+    setFocusPolicy(Qt::ClickFocus);
     comingBack.setSingleShot(true);
     comingBack.setInterval(2000);
     QObject::connect(&comingBack, &QTimer::timeout, this, [this] { look(resizing::Sight::Waited); });
+    keepDoubleClicksWhole();
     static WindowManagerNews news;
     static bool listening = false;
     if (!listening) {
@@ -156,6 +161,9 @@ void Form::showEvent(QShowEvent* e)
     if (seen.where == resizing::Seen::NeverShown) {
         windowHandle()->installEventFilter(this);
         placeOnScreen({});
+        // Until the pupil uses a control, a key acts on none.
+        if (!focusWidget())
+            (firstFocus ? firstFocus : this)->setFocus(Qt::OtherFocusReason);
     }
     look(resizing::Sight::Shown);
 }

@@ -59,6 +59,9 @@ protected:
     // The main window and the volume view lay themselves out from their
     // size; a screen too small for them makes them smaller as well.
     void setShrinksToFit(bool on) { shrinksToFit = on; }
+    // What has the focus when the window is first shown: the window itself
+    // (no control) unless it names the first control of its tab order.
+    void setFirstFocus(QWidget* w) { firstFocus = w; }
 
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -80,6 +83,7 @@ private:
 
     bool pressed = false;
     bool shrinksToFit = false;
+    QWidget* firstFocus = nullptr;
     // The design place of the inner area, in pixels of the screen.
     QRect designPlace;
     // Placed with the window manager's frame known; the size it was given.
