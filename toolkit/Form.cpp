@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QWindowStateChangeEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
@@ -107,8 +108,11 @@ void Form::resizeInner(int widthTwips, int heightTwips)
 void Form::showOnScreen()
 {
     Qt::WindowStates state = windowState() & ~Qt::WindowMinimized;
-    if (!isVisible() && leftMaximised)
-        state |= Qt::WindowMaximized;
+    if (!isVisible()) {
+        maximisedWhenShown = leftMaximised;
+        if (leftMaximised)
+            state |= Qt::WindowMaximized;
+    }
     // Set before the window is mapped, so that the window manager maps it
     // in that state straight away.
     if (state != windowState())
@@ -185,14 +189,97 @@ void Form::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     look(resizing::Sight::Seen);
+    repaintAllSoon();
+    noteNormalPlaceSoon();
+}
+
+void Form::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    noteNormalPlaceSoon();
+}
+
+void Form::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    // What a window manager does to a hidden window's state is not the pupil's.
+    if (e->type() != QEvent::WindowStateChange || !isVisible())
+        return;
+    const auto old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    // Only once it is back as it left: some window managers map a window
+    // that asks to be maximised at its normal size first.
+    if (!isMaximized() && !isMinimized() && (old & Qt::WindowMaximized) && maximisedWhenShown
+        && !seen.comingBack) {
+        // A window manager restores a window that it mapped maximised to a
+        // size of its own choosing, or leaves it at the maximised size: it
+        // goes back to the place it had before it was maximised.
+        QMetaObject::invokeMethod(this, [this] {
+            maximisedWhenShown = false;
+            // The place last noted may be the maximised one, noted as the
+            // window manager gave the window its new size a moment before it
+            // said that it is maximised.
+            const QRect place = normalPlace.size() == maximisedSize && normalPlaceBefore.isValid()
+                                    ? normalPlaceBefore
+                                    : normalPlace;
+            if (place.isValid() && !isMaximized() && !isMinimized() && geometry() != place)
+                setGeometry(place);
+        }, Qt::QueuedConnection);
+    }
+    noteNormalPlaceSoon();
+}
+
+void Form::noteNormalPlaceSoon()
+{
+    // From the event loop, once the window manager's news of the moment
+    // has come in.
+    if (normalQueued)
+        return;
+    normalQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        normalQueued = false;
+        const QWindow* w = windowHandle();
+        if (!isVisible() || !w || !w->isExposed() || isMinimized())
+            return;
+        if (isMaximized())
+            maximisedSize = size();
+        if (isMaximized() || isFullScreen() || maximisedWhenShown)
+            return;
+        if (geometry() == normalPlace)
+            return;
+        normalPlaceBefore = normalPlace;
+        normalPlace = geometry();
+    }, Qt::QueuedConnection);
+}
+
+void Form::repaintAllSoon()
+{
+    // A window that the window manager resized while it was hidden, and
+    // that grows again once it is shown, gets the newly shown part of a
+    // control that paints all of itself (a drawing surface) from what the
+    // screen held before it was hidden, not painted anew. Each control is
+    // painted anew once the window is on the screen at its size.
+    if (repaintQueued)
+        return;
+    repaintQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        repaintQueued = false;
+        if (!isVisible())
+            return;
+        for (QWidget* w : findChildren<QWidget*>())
+            w->update();
+        update();
+    }, Qt::QueuedConnection);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e)
 {
     // The widget has no event of its own for coming on or going off the
     // screen; each exposure is judged as it comes, with what it shows.
-    if (e->type() == QEvent::Expose && watched == windowHandle())
+    if (e->type() == QEvent::Expose && watched == windowHandle()) {
         look(resizing::Sight::Seen);
+        repaintAllSoon();
+        noteNormalPlaceSoon();
+    }
     return QWidget::eventFilter(watched, e);
 }
 

@@ -68,6 +68,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -80,6 +82,8 @@ private:
     void look(resizing::Sight::Moment moment);
     QSize outerSize() const;
     void placeOnScreen(const resizing::Frame& frame);
+    void repaintAllSoon();
+    void noteNormalPlaceSoon();
 
     bool pressed = false;
     bool shrinksToFit = false;
@@ -93,9 +97,19 @@ private:
     // Maximised when the program last hid it, or else where it was.
     bool leftMaximised = false;
     std::optional<QPoint> leftAt;
+    // Where the window last was on the screen at its normal size (neither
+    // maximised nor minimised), and where it was before that; the window
+    // manager forgets it for a window that is hidden while maximised.
+    QRect normalPlace;
+    QRect normalPlaceBefore;
+    QSize maximisedSize;
+    bool normalQueued = false;
+    // Shown again maximised: restored, it goes back to its normal place.
+    bool maximisedWhenShown = false;
     resizing::Seen seen;
     resizing::Sight lastSight;
     bool lookQueued = false;
+    bool repaintQueued = false;
     // The while a window shown again gives the window manager to finish
     // giving it back its size.
     QTimer comingBack;
