@@ -6,7 +6,10 @@
 // the main window and the volume view stays, maximised windows included,
 // which come back maximised where they were; a window that a control shows
 // comes back from minimised when the control is pressed again; the spectra
-// window's coloured buttons show their colours.
+// window's coloured buttons show their colours. A maximised main window
+// shown again has its model area wiped white, and restored it has its
+// earlier normal size. A stray press of the space bar leaves every window
+// as it was.
 //
 // Run by desktop_test.sh, which starts the X server and the window manager
 // (openbox, metacity or icewm); the program to drive (Tevmar1, or the first
@@ -31,6 +34,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -55,6 +59,10 @@ constexpr Anchored volumeButton{1740, 2595, 1335, 375};    // "Объём"
 constexpr Anchored startButton{1500, 1500, 1335, 495};     // "Пуск", then "Стоп"
 constexpr Anchored exitButton{1500, 750, 1335, 495};       // "Выход"
 constexpr Anchored badge{3800, 750, 1455, 375};
+
+// The element option of the k-th element, from 0 ("1 Водород") to 9
+// ("10 Неон"); they share a left edge, the first one lowest.
+Anchored elementOption(int k) { return {3800, 2500 + 500 * k, 1200, 375}; }
 
 QString run(const QString& program, const QStringList& args)
 {
@@ -189,6 +197,13 @@ Window waitForWindow(const QString& title)
         last = now;
     }
     qFatal("window \"%s\" did not come to rest on the screen", qPrintable(title));
+}
+
+// The window has the keyboard focus: the window manager gave it a
+// moment after it was mapped.
+bool waitForFocus(const Window& w)
+{
+    return eventually([&] { return run("xdotool", {"getwindowfocus"}).trimmed() == w.id; });
 }
 
 bool waitForHidden(const QString& title)
@@ -506,6 +521,43 @@ class DesktopCheck : public QObject {
 
     static QString whichTime(int pass) { return pass == 1 ? "the first time" : "the second time"; }
 
+    // Presses the space bar in whatever window has the keyboard focus.
+    static void pressSpace() { run("xdotool", {"key", "space"}); }
+
+    // The photos of the author frame that the badge shows, on the screen.
+    std::array<QRect, 2> authorPhotos(const Window& w)
+    {
+        const QPoint frame = modelArea(screenNow(), w).topLeft() + QPoint(0, px(5640));
+        return {QRect(frame + QPoint(px(240), px(360)), QSize(115, 140)),
+                QRect(frame + QPoint(px(2160), px(360)), QSize(px(2235), px(2145)))};
+    }
+
+    static bool photosShow(const std::array<QRect, 2>& photos)
+    {
+        const QImage img = screenNow();
+        for (const QRect& photo : photos)
+            if (white(img, photo.center().x(), photo.center().y()) || white(img, photo.center().x(), photo.bottom()))
+                return false;
+        return true;
+    }
+
+    // The program took the keys and clicks before this one and is still
+    // there: the badge, clicked now, shows the author frame, and a photo
+    // hides it again.
+    void checkMainWindowStays(const QString& after)
+    {
+        QVERIFY2(program.state() == QProcess::Running && visibleWindow("Tevmar"),
+                 qPrintable(QString("the program ended on Space %1").arg(after)));
+        const Window w = main();
+        const auto photos = authorPhotos(w);
+        clickAt(w.middleOf(badge));
+        QVERIFY2(eventually([&] { return photosShow(photos); }),
+                 qPrintable(QString("the badge shows no photos after Space %1").arg(after)));
+        QVERIFY2(program.state() == QProcess::Running, qPrintable(QString("the program ended on Space %1").arg(after)));
+        clickAt(photos[0].center());
+        QVERIFY(eventually([&] { return white(screenNow(), photos[0].center().x(), photos[0].center().y()); }));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -527,21 +579,9 @@ private slots:
     {
         const Window w = main();
         const QRect area = modelArea(screenNow(), w);
-        const QPoint frame = area.topLeft() + QPoint(0, px(5640));
-        const QRect photos[] = {
-            QRect(frame + QPoint(px(240), px(360)), QSize(115, 140)),
-            QRect(frame + QPoint(px(2160), px(360)), QSize(px(2235), px(2145))),
-        };
-        auto photosShow = [&] {
-            const QImage img = screenNow();
-            for (const QRect& photo : photos)
-                if (white(img, photo.center().x(), photo.center().y())
-                    || white(img, photo.center().x(), photo.bottom()))
-                    return false;
-            return true;
-        };
+        const auto photos = authorPhotos(w);
         clickAt(w.middleOf(badge));
-        QVERIFY2(eventually(photosShow), "the badge shows both photos");
+        QVERIFY2(eventually([&] { return photosShow(photos); }), "the badge shows both photos");
         for (const QRect& photo : photos)
             QVERIFY2(area.contains(photo),
                      qPrintable(QString("photo to row %1, area to %2").arg(photo.bottom()).arg(area.bottom())));
@@ -727,6 +767,138 @@ private slots:
         main();
         QVERIFY2(shown, qPrintable(QString("%1 stays minimised when its control is pressed again: %2")
                                        .arg(window, seen)));
+    }
+
+    // A stray press of the space bar acts on the control that the pupil
+    // last used, or on nothing: in no window does it end the program, leave
+    // the window or change the quiz's mode. Each window is waited for until
+    // it has the keyboard focus, and what comes after each press shows that
+    // the press was taken.
+    void aStrayKeyLeavesEveryWindowAsItIs()
+    {
+        restartProgram();
+        Window w = main();
+        QVERIFY(waitForFocus(w));
+        pressSpace();
+        checkMainWindowStays("straight after the start");
+        if (QTest::currentTestFailed())
+            return;
+        clickAt(w.middleOf(elementOption(5)));  // "6 Углерод"
+        clickAt(w.middleOf(startButton));       // "Пуск"
+        pressSpace();
+        checkMainWindowStays("after \"6 Углерод\" and \"Пуск\"");
+        if (QTest::currentTestFailed())
+            return;
+
+        if (!firstEdition()) {
+            clickAt(w.middleOf(volumeButton));
+            const Window volume = waitForWindow("Form6");
+            QVERIFY(waitForFocus(volume));
+            pressSpace();
+            clickAt(directionOption(volume, true).center());
+            checkForwards(volume, "Space in the volume view");
+            QVERIFY2(visibleWindow("Form6"), "Space leaves the volume view");
+            clickAt(volume.middleOf(exitButton));
+            QVERIFY(waitForHidden("Form6"));
+            w = main();
+        }
+
+        // The spectra window: "Na" ticked, the plate probed at its blue end;
+        // after Space, probed at its red end, the label below it takes the
+        // colour found there.
+        clickAt(w.middleOf(spectraButton));
+        const Window spectra = waitForWindow("Спектры");
+        QVERIFY(waitForFocus(spectra));
+        const int h = spectra.innerHeightTwips();
+        clickAt(spectra.middleOf(2300, h - 8300, 735, 300));  // "Na"
+        const QPoint blue = spectra.at(100 + 11400 / 4, h - 6500) + QPoint(0, 20);
+        const QPoint red = spectra.at(100 + 11400 * 3 / 4, h - 6500) + QPoint(0, 20);
+        const QPoint label = spectra.at(100 + 11295, h - 2600 + 2415) - QPoint(6, 6);
+        auto probed = [&](QPoint at) {
+            const QRgb wanted = screenNow().pixel(at);
+            clickAt(at);
+            return eventually([&] { return screenNow().pixel(label) == wanted; });
+        };
+        QVERIFY2(probed(blue), "the label does not take the probed colour");
+        pressSpace();
+        QVERIFY2(probed(red), "the plate cannot be probed after Space");
+        QVERIFY2(visibleWindow("Спектры"), "Space leaves the spectra window");
+        clickAt(wayTo("Спектры").back(spectra));  // "Возврат"
+        QVERIFY(waitForHidden("Спектры"));
+        w = main();
+
+        // The quiz in the middle of a test: the first answer given, Space,
+        // then "Следующий вопрос"; still in the test mode, with no answers
+        // listed.
+        clickAt(w.middleOf(testButton));
+        const Window quiz = waitForWindow("Form2");
+        QVERIFY(waitForFocus(quiz));
+        const QRect testMode(quiz.at(10920 + 120, 2520 + 840), QSize(px(1575), px(375)));
+        const QRect firstAnswer(quiz.at(120 + 120, 2400 + 480), QSize(px(4935), px(615)));
+        const QRect answers(quiz.at(5400, 2400), QSize(px(4575), px(6135)));
+        auto shows = [](const QRect& r) {
+            const QImage img = screenNow();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (white(img, x, y))
+                        return true;
+            return false;
+        };
+        const QPoint forwards = quiz.middleOf(10080, 4920, 2655, 495);  // "Вперёд"
+        clickAt(testMode.center());
+        QVERIFY(eventually([&] { return optionSelected(screenNow(), testMode); }));
+        clickAt(forwards);
+        QVERIFY2(eventually([&] { return shows(firstAnswer); }), "no question after \"Вперёд\"");
+        clickAt(firstAnswer.center());
+        QVERIFY2(eventually([&] { return !shows(firstAnswer); }), "the answer is not taken");
+        pressSpace();
+        clickAt(forwards);  // now "Следующий вопрос"
+        QVERIFY2(eventually([&] { return shows(firstAnswer); }), "no question after \"Следующий вопрос\"");
+        QVERIFY2(optionSelected(screenNow(), testMode) && !shows(answers),
+                 "Space in the middle of a test turns to the learning mode");
+        clickAt(wayTo("Form2").back(quiz));  // "Выход"
+        QVERIFY(waitForHidden("Form2"));
+        main();
+    }
+
+    // A main window maximised and shown again: its model area comes back
+    // wholly white, and restored it has the normal size and place it had
+    // before it was maximised.
+    void maximisedMainWindowBackAtItsNormalSize()
+    {
+        restartProgram();
+        Window w = main();
+        const Window normal = w;
+        maximiseAndWait("Tevmar", w);
+        if (QTest::currentTestFailed())
+            return;
+        const QRect area(w.inner.topLeft() + QPoint(px(50) + 3, px(50) + 3),
+                         wantedModelArea(w) - QSize(6, 6));
+        auto nonWhite = [&](const QImage& img) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (!white(img, x, y))
+                        return QPoint(x, y);
+            return QPoint(-1, -1);
+        };
+        clickAt(w.middleOf(elementOption(9)));  // "10 Неон"
+        QVERIFY2(eventually([&] { return nonWhite(screenNow()) != QPoint(-1, -1); }), "no drawing of neon");
+        QVERIFY(takeWayOutAndBack(wayTo("Form5")));
+        const auto seen = notAsLeft(w);
+        QVERIFY2(!seen, qPrintable(QString("after \"Справка\" and back: %1").arg(seen.value_or(""))));
+        QPoint drawn;
+        QVERIFY2(eventually([&] { return (drawn = nonWhite(screenNow())) == QPoint(-1, -1); }),
+                 qPrintable(QString("the model area shown again is not wiped at %1,%2")
+                                .arg(drawn.x() - w.inner.x())
+                                .arg(drawn.y() - w.inner.y())));
+        run("wmctrl", {"-i", "-r", w.id, "-b", "remove,maximized_vert,maximized_horz"});
+        std::optional<Window> now;
+        QVERIFY2(eventually([&] {
+            now = readWindow(w.id);
+            return now && !maximised(w.id) && now->inner == normal.inner;
+        }), qPrintable(QString("restored at %1; it was %2")
+                           .arg(now ? describe(*now) : QString("no frame"), describe(normal))));
+        QVERIFY(eventually([&] { return laidOut(main()); }));
     }
 
     void cleanupTestCase() { endProgram(); }

@@ -2,7 +2,7 @@
 # Runs the desktop check on a virtual X screen of the size given, under the
 # window manager given (openbox, metacity or icewm), as on a school desktop.
 #
-#   desktop_test.sh WINDOW-MANAGER WIDTHxHEIGHT PATH/TO/desktop_check PATH/TO/Tevmar1-or-Tevmar
+#   desktop_test.sh WINDOW-MANAGER WIDTHxHEIGHT PATH/TO/desktop_check PATH/TO/Tevmar1-or-Tevmar [CHECKS...]
 set -u
 wm=$1 size=$2 check=$3 program=$4
 for tool in Xvfb "$wm" xdotool xprop xwininfo wmctrl; do
@@ -54,4 +54,4 @@ if ! start_wm; then
   sed 's/^/  /' "$wmlog"
   start_wm || { echo "$wm did not start again: it $ended"; sed 's/^/  /' "$wmlog"; exit 1; }
 fi
-TEVMAR_PROGRAM=$program QT_QPA_PLATFORM=xcb "$check"
+TEVMAR_PROGRAM=$program QT_QPA_PLATFORM=xcb "$check" "${@:5}"
