@@ -399,6 +399,17 @@ seen   on      1004x573 1,20,1,5  resize
 seen   on      1004x573 0,0,0,0
 seen   on      1004x573 1,20,1,5
 )"},
+    {"fitted to the screen before its frame came: the frame takes its room from the inner area", R"(
+shown  off     908x512  0,0,0,0   resize
+seen   off     908x512  0,0,0,0
+seen   on      906x496  1,13,1,3  resize
+seen   on      906x496  1,13,1,3
+)"},
+    {"a frame of another height, the inner area changing with it", R"(
+shown  off     1004x573 0,0,0,0   resize
+seen   on      1004x573 1,20,1,5  resize
+seen   on      1004x589 1,4,1,5   resize
+)"},
     {"off the screen while shown: judged when it is on again", R"(
 shown  off     1004x573 0,0,0,0   resize
 seen   on      1004x573 1,20,1,5  resize

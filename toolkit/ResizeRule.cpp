@@ -26,6 +26,7 @@ bool isResize(Seen& seen, const Sight& now)
             // frame is known.
             seen.where = Seen::Shown;
             seen.laidOutAt = outer(now.inner, seen.frame);
+            seen.laidOutInner = now.inner;
             return true;
         }
         seen.where = Seen::Shown;
@@ -48,16 +49,18 @@ bool isResize(Seen& seen, const Sight& now)
     if (settled(now.frame))
         seen.frame = now.frame;
     const Size size = outer(now.inner, seen.frame);
+    const bool asLaidOut = size == seen.laidOutAt && now.inner == seen.laidOutInner;
     if (seen.comingBack) {
-        if (size != seen.laidOutAt && now.moment != Sight::Waited)
+        if (!asLaidOut && now.moment != Sight::Waited)
             return false;
         seen.comingBack = false;
     }
     const bool restored = seen.minimised;
     seen.minimised = false;
-    if (!restored && size == seen.laidOutAt)
+    if (!restored && asLaidOut)
         return false;
     seen.laidOutAt = size;
+    seen.laidOutInner = now.inner;
     return true;
 }
 

@@ -57,8 +57,11 @@ struct Seen {
     bool minimised = false;
     // The last settled frame; null until the first one arrives.
     Frame frame;
-    // The outer size, frame included, at the last layout.
+    // The outer size, frame included, and the inner size at the last
+    // layout: the model area goes by the one, the controls' places by the
+    // other, so a change of either is a resize.
     Size laidOutAt;
+    Size laidOutInner;
 };
 
 // A frame to go by. While the window manager puts its frame round a
@@ -69,9 +72,9 @@ bool settled(const Frame& f);
 Size outer(const Size& inner, const Frame& f);
 
 // Whether what the window sees now is a resize; `seen` keeps what it needs
-// of it, and the outer size the layout then runs at. A window shown again
-// is laid out only if it is not back at the outer size it was laid out at
-// by the time it is Waited for.
+// of it, and the sizes the layout then runs at. A window shown again is
+// laid out only if it is not back at the sizes it was laid out at by the
+// time it is Waited for.
 bool isResize(Seen& seen, const Sight& now);
 
 } // namespace app::resizing
