@@ -313,6 +313,17 @@ const WayOut& wayTo(const QString& window)
 
 } // namespace
 
+// The screen less the task bar of a window manager that has one, as the
+// window manager gives it now.
+QRect workArea()
+{
+    const auto m = QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)")
+                       .match(run("xprop", {"-root", "_NET_WORKAREA"}));
+    if (!m.hasMatch())
+        return QGuiApplication::primaryScreen()->geometry();
+    return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
+}
+
 class DesktopCheck : public QObject {
     Q_OBJECT
 
@@ -364,6 +375,7 @@ class DesktopCheck : public QObject {
     {
         const QRect design = designOf(title);
         const QRect outer = w.outer();
+        const QRect screen = workArea();
         QVERIFY2(screen.contains(outer),
                  qPrintable(QString("%1: %2,%3 %4x%5 on %6x%7")
                                 .arg(title)

@@ -311,9 +311,9 @@ void Form::placeOnScreen(const resizing::Frame& frame)
     if (placedWithFrame || isMinimized() || isMaximized() || isFullScreen())
         return;
     placedWithFrame = !frame.isNull();
-    // A window resized since it was first shown is where someone wants it.
-    if (placedSize.isValid() && size() != placedSize)
-        return;
+    // Whatever the window manager did to the window before its frame was
+    // known (one makes it smaller to fit, keeping its caption above the
+    // screen), it is placed again from its design place, frame included.
     const QScreen* s = screen();
     if (!s)
         return;
@@ -329,7 +329,6 @@ void Form::placeOnScreen(const resizing::Frame& frame)
     inner.setSize(inner.size().expandedTo(QSize(1, 1)));
     if (inner != geometry())
         setGeometry(inner);
-    placedSize = size();
 }
 
 void Form::mousePressEvent(QMouseEvent* e)

@@ -90,9 +90,8 @@ private:
     QWidget* firstFocus = nullptr;
     // The design place of the inner area, in pixels of the screen.
     QRect designPlace;
-    // Placed with the window manager's frame known; the size it was given.
+    // Placed with the window manager's frame known.
     bool placedWithFrame = false;
-    QSize placedSize;
     bool placing = false;
     // Maximised when the program last hid it, or else where it was.
     bool leftMaximised = false;
