@@ -232,11 +232,7 @@ void Form::noteNormalPlaceSoon()
 {
     // From the event loop, once the window manager's news of the moment
     // has come in.
-    if (normalQueued)
-        return;
-    normalQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        normalQueued = false;
+    soon(normalQueued, [this] {
         const QWindow* w = windowHandle();
         if (!isVisible() || !w || !w->isExposed() || isMinimized())
             return;
@@ -248,7 +244,7 @@ void Form::noteNormalPlaceSoon()
             return;
         normalPlaceBefore = normalPlace;
         normalPlace = geometry();
-    }, Qt::QueuedConnection);
+    });
 }
 
 void Form::repaintAllSoon()
@@ -258,17 +254,13 @@ void Form::repaintAllSoon()
     // control that paints all of itself (a drawing surface) from what the
     // screen held before it was hidden, not painted anew. Each control is
     // painted anew once the window is on the screen at its size.
-    if (repaintQueued)
-        return;
-    repaintQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        repaintQueued = false;
+    soon(repaintQueued, [this] {
         if (!isVisible())
             return;
         for (QWidget* w : findChildren<QWidget*>())
             w->update();
         update();
-    }, Qt::QueuedConnection);
+    });
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* e)
@@ -297,12 +289,17 @@ bool Form::event(QEvent* e)
 
 void Form::lookSoon()
 {
-    if (lookQueued)
+    soon(lookQueued, [this] { look(resizing::Sight::Seen); });
+}
+
+void Form::soon(bool& queued, std::function<void()> then)
+{
+    if (queued)
         return;
-    lookQueued = true;
-    QMetaObject::invokeMethod(this, [this] {
-        lookQueued = false;
-        look(resizing::Sight::Seen);
+    queued = true;
+    QMetaObject::invokeMethod(this, [&queued, then = std::move(then)] {
+        queued = false;
+        then();
     }, Qt::QueuedConnection);
 }
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace app {
@@ -84,6 +85,9 @@ private:
     void placeOnScreen(const resizing::Frame& frame);
     void repaintAllSoon();
     void noteNormalPlaceSoon();
+    // Runs `then` once from the event loop, however often it is asked for
+    // before it runs.
+    void soon(bool& queued, std::function<void()> then);
 
     bool pressed = false;
     bool shrinksToFit = false;
