@@ -228,6 +228,17 @@ bool white(const QImage& img, int x, int y)
     return img.rect().contains(x, y) && (img.pixel(x, y) & 0xffffff) == 0xffffff;
 }
 
+// The first pixel of the rectangle, row by row, that is white, or that is
+// not white.
+std::optional<QPoint> firstPixel(const QImage& img, const QRect& r, bool isWhite)
+{
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (white(img, x, y) == isWhite)
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
 // The white model area that starts near the inner area's top-left corner.
 QRect modelArea(const QImage& img, const Window& w)
 {
@@ -848,14 +859,8 @@ private slots:
         const QRect testMode(quiz.at(10920 + 120, 2520 + 840), QSize(px(1575), px(375)));
         const QRect firstAnswer(quiz.at(120 + 120, 2400 + 480), QSize(px(4935), px(615)));
         const QRect answers(quiz.at(5400, 2400), QSize(px(4575), px(6135)));
-        auto shows = [](const QRect& r) {
-            const QImage img = screenNow();
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                for (int x = r.left(); x <= r.right(); ++x)
-                    if (white(img, x, y))
-                        return true;
-            return false;
-        };
+        // A shown frame has white in it: its options' and boxes' faces.
+        auto shows = [](const QRect& r) { return firstPixel(screenNow(), r, true).has_value(); };
         const QPoint forwards = quiz.middleOf(10080, 4920, 2655, 495);  // "Вперёд"
         clickAt(testMode.center());
         QVERIFY(eventually([&] { return optionSelected(screenNow(), testMode); }));
@@ -886,23 +891,17 @@ private slots:
             return;
         const QRect area(w.inner.topLeft() + QPoint(px(50) + 3, px(50) + 3),
                          wantedModelArea(w) - QSize(6, 6));
-        auto nonWhite = [&](const QImage& img) {
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                for (int x = area.left(); x <= area.right(); ++x)
-                    if (!white(img, x, y))
-                        return QPoint(x, y);
-            return QPoint(-1, -1);
-        };
+        auto drawing = [&] { return firstPixel(screenNow(), area, false); };
         clickAt(w.middleOf(elementOption(9)));  // "10 Неон"
-        QVERIFY2(eventually([&] { return nonWhite(screenNow()) != QPoint(-1, -1); }), "no drawing of neon");
+        QVERIFY2(eventually([&] { return drawing().has_value(); }), "no drawing of neon");
         QVERIFY(takeWayOutAndBack(wayTo("Form5")));
         const auto seen = notAsLeft(w);
         QVERIFY2(!seen, qPrintable(QString("after \"Справка\" and back: %1").arg(seen.value_or(""))));
-        QPoint drawn;
-        QVERIFY2(eventually([&] { return (drawn = nonWhite(screenNow())) == QPoint(-1, -1); }),
+        std::optional<QPoint> drawn;
+        QVERIFY2(eventually([&] { return !(drawn = drawing()); }),
                  qPrintable(QString("the model area shown again is not wiped at %1,%2")
-                                .arg(drawn.x() - w.inner.x())
-                                .arg(drawn.y() - w.inner.y())));
+                                .arg(drawn.value_or(QPoint()).x() - w.inner.x())
+                                .arg(drawn.value_or(QPoint()).y() - w.inner.y())));
         run("wmctrl", {"-i", "-r", w.id, "-b", "remove,maximized_vert,maximized_horz"});
         std::optional<Window> now;
         QVERIFY2(eventually([&] {
